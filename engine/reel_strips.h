@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+
+#include "engine/machine_state.h"
+#include "engine/rng.h"
+
+namespace tresmont {
+
+// Regenerates reel strips in place under the symbol quotas, places feature symbols,
+// and works out how far the reels travel. Owns no state of its own: everything lives
+// in MachineState so the schedule of regenerations carries over from run to run.
+class StripGenerator {
+public:
+    StripGenerator(MachineState& state, Rng& rng) : s_(state), rng_(rng) {}
+
+    // One strip: clean-up, quota pass, feature placements.
+    void RandomizeReel(int reel);
+    // All reels in order.
+    void RAR();
+    // Fills every strip with the vault preview pattern. The caller redraws the screen.
+    void PrepCVReels();
+
+    // The regenerations run before a paid game, split where the game cycle does other
+    // work in between. `beforeSave` runs up to the profile save, `afterSave` up to the
+    // win display, and the final RAR happens just before the bet is taken.
+    void PaidGameScheduleBeforeSave();   // 1,1,1,2,1,2,2,1,1,2,1,2
+    void PaidGameScheduleAfterSave();    // 2,3,2,1,1, RAR, 1,1,1,3,1,2,1
+    // The regeneration run by the credit check (bank transfers, overflow, first screen).
+    void CreditCheckRegeneration();
+
+    // Quota caps (index 1..13) this regeneration would use, after every adjustment.
+    // Draws Random(2) in payout mode 2, like the real regeneration does.
+    std::array<int, 14> CapsForThisRun();
+
+    // Protected stops of a reel: the row above the window and the visible rows.
+    std::array<int, 4> ProtectedStops(int reel) const;
+
+    // Draws made by the last RandomizeReel (for tests and measurements).
+    int LastDraws() const { return lastDraws_; }
+
+private:
+    void Regenerate(int reel);
+    void Place(int reel);
+
+    MachineState& s_;
+    Rng& rng_;
+    int lastDraws_ = 0;
+};
+
+constexpr int kCarryOverBudget = 3000;
+
+// Quota tables A and B, indexed by symbol 1..13.
+const std::array<int, 14>& QuotaTableA();
+const std::array<int, 14>& QuotaTableB();
+
+// Spin travel: the two distance patterns of the standard spin (pixels), indexed by
+// reel 1..5, for a draw of 0..2.
+std::array<int32_t, kMaxReels + 1> StandardSpinDistances(int draw, int stepPixels, int rows);
+
+// Stop index after travelling `distance` pixels from `stopIndex`.
+constexpr int StopIndexAfter(int stopIndex, int distance) {
+    int r = (stopIndex - distance / 128) % kStops;
+    return r < 0 ? r + kStops : r;
+}
+
+// Whether any visible row of a reel at the given stop index shows a Scatter.
+bool ReelShowsScatter(const ReelStrip& strip, int stopIndex, int rows);
+
+// Resolves a spin without animating it: stops each spinning reel in turn from left to
+// right at its distance, lengthening the later reels by 1280 pixels at every stop once
+// two or more stopped reels show a Scatter, exactly as the animation does. Updates
+// StopIndex and SpinDistance (to the final, lengthened distance), and ReelHasScatter.
+// Returns how many reels came to rest showing a Scatter.
+int ResolveSpinTravel(MachineState& s);
+
+// Refreshes Window, WindowByReel, ReelHasScatter, ReelHasWild from the strips.
+void ReadWindow(MachineState& s);
+
+}  // namespace tresmont

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tresmont {
+
+// A repeating timer owned by the host. The handler runs from Pump() on the game's own
+// thread, never concurrently with game code.
+class HostTimer {
+public:
+    virtual ~HostTimer() = default;
+    virtual void SetEnabled(bool on) = 0;
+    virtual bool Enabled() const = 0;
+    virtual void SetInterval(int ms) = 0;
+    virtual int Interval() const = 0;
+    void Start() { SetEnabled(true); }
+    void Stop() { SetEnabled(false); }
+};
+
+// The one seam between the game's nested call chain and the event loop under it. The
+// Qt host drives the real window; the virtual host runs on virtual time with scripted
+// input so flow tests and the simulator are fast and repeatable.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Process pending events: due timers, keys, clicks, painting. Returns at once.
+    virtual void Pump() = 0;
+    // Milliseconds since an arbitrary start, monotonic.
+    virtual int64_t Ticks() const = 0;
+    // Blocks until the next display refresh (one frame of animation pacing). The virtual
+    // host advances its clock by one refresh period instead.
+    virtual void WaitForRefresh() = 0;
+    // Refresh rate used for frame pacing, in Hz.
+    virtual int RefreshRate() const { return 60; }
+    virtual std::unique_ptr<HostTimer> CreateTimer(const std::string& name, int intervalMs,
+                                                   std::function<void()> handler) = 0;
+};
+
+}  // namespace tresmont
