@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 #include "engine/machine_state.h"
 #include "engine/rng.h"
@@ -21,10 +22,11 @@ public:
     void PrepCVReels();
 
     // The regenerations run before a paid game, split where the game cycle does other
-    // work in between. `beforeSave` runs up to the profile save, `afterSave` up to the
-    // win display, and the final RAR happens just before the bet is taken.
-    void PaidGameScheduleBeforeSave();   // 1,1,1,2,1,2,2,1,1,2,1,2
-    void PaidGameScheduleAfterSave();    // 2,3,2,1,1, RAR, 1,1,1,3,1,2,1
+    // work in between: the first part runs up to the profile save, the second up to the
+    // win display; the game cycle runs the final RAR just before the bet is taken.
+    // afterStep(k) runs after the k-th regeneration (1-based) of the first part.
+    void PaidGameScheduleBeforeSave(const std::function<void(int)>& afterStep = {});
+    void PaidGameScheduleAfterSave();
     // The regeneration run by the credit check (bank transfers, overflow, first screen).
     void CreditCheckRegeneration();
 
