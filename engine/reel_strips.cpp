@@ -11,6 +11,52 @@ constexpr std::array<int, 14> kTableB = {0, 14, 14, 14, 8, 8, 4, 4, 10, 4, 14, 1
 constexpr int kPaidBeforeSave[] = {1, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2};
 // 0 stands for a regeneration of every reel.
 constexpr int kPaidAfterSave[] = {2, 3, 2, 1, 1, 0, 1, 1, 1, 3, 1, 2, 1};
+
+// One stop's draws: candidates 1 + Random(13) until one is allowed. Returns it, or 0 when
+// the budget ran out first. `draws` counts every draw made.
+template <class R>
+int NextValid(R& rng, uint32_t allowed, int& draws) {
+    for (;;) {
+        const int j = 1 + rng.Random(13);
+        ++draws;
+        if ((allowed >> j) & 1u) return j;
+        if (draws > kCarryOverBudget) return 0;
+    }
+}
+
+
+// The production generator looks at the next eight draws at once and takes the first
+// allowed one, which spares the hot loop a hard-to-predict branch per draw. The draws it
+// makes, and their order, are exactly those of the one-by-one loop.
+
+// The quota pass. A template so the production generator is called without a virtual
+// call per draw: this loop makes some 4000 draws before every paid game.
+template <class R>
+int MainPass(R& rng, ReelStrip& strip, const std::array<int, 14>& cap, std::array<int, 14>& count,
+             const std::array<int, 4>& prot) {
+    // Symbols still under their cap, one bit each; the validity test of a draw is then a
+    // single bit test, which keeps the hot loop short and its branches few.
+    uint32_t underCap = 0;
+    for (int j = 1; j <= 13; ++j)
+        if (count[j] < cap[j]) underCap |= 1u << j;
+    auto bit = [](SymbolId v) { return v >= 0 && v < 32 ? 1u << v : 0u; };
+
+    int draws = 0;
+    for (int i = 1; i <= kStops; ++i) {
+        if (draws >= kCarryOverBudget) break;
+        const bool isProtected = i == prot[0] || i == prot[1] || i == prot[2] || i == prot[3];
+        uint32_t neighbours = bit(strip[GetNextImage(i + 1)]) | bit(strip[GetNextImage(i + 2)]);
+        if (i >= 2) neighbours |= bit(strip[i - 1]) | bit(strip[GetNextImage(i - 2)]);
+        const uint32_t allowed = underCap & ~neighbours;
+        int j = NextValid(rng, allowed, draws);
+        if (j == 0) return draws;  // out of budget: this stop and the rest keep what they held
+        if (!isProtected) {
+            strip[i] = j;
+            if (++count[j] >= cap[j]) underCap &= ~(1u << j);
+        }
+    }
+    return draws;
+}
 }  // namespace
 
 const std::array<int, 14>& QuotaTableA() { return kTableA; }
@@ -63,37 +109,10 @@ void StripGenerator::Regenerate(int reel) {
     const std::array<int, 14> cap = CapsForThisRun();
     std::array<int, 14> count{};
     const std::array<int, 4> prot = ProtectedStops(reel);
-    auto isProtected = [&prot](int stop) {
-        return stop == prot[0] || stop == prot[1] || stop == prot[2] || stop == prot[3];
-    };
     for (int p : prot)
         if (strip[p] >= sym::FirstRegular && strip[p] <= sym::LastRegular) ++count[strip[p]];
 
-    int draws = 0;
-    for (int i = 1; i <= kStops; ++i) {
-        if (draws >= kCarryOverBudget) break;
-        const bool before = i >= 2;
-        const SymbolId b1 = before ? strip[i - 1] : -1;
-        const SymbolId b2 = before ? strip[GetNextImage(i - 2)] : -1;
-        const SymbolId a1 = strip[GetNextImage(i + 1)];
-        const SymbolId a2 = strip[GetNextImage(i + 2)];
-        bool finished = false;
-        while (!finished) {
-            const int j = 1 + rng_.Random(13);
-            ++draws;
-            if (count[j] < cap[j] && j != b1 && j != b2 && j != a1 && j != a2) {
-                if (!isProtected(i)) {
-                    strip[i] = j;
-                    ++count[j];
-                }
-                finished = true;
-            } else if (draws > kCarryOverBudget) {
-                lastDraws_ = draws;
-                return;
-            }
-        }
-    }
-    lastDraws_ = draws;
+    lastDraws_ = fast_ ? MainPass(*fast_, strip, cap, count, prot) : MainPass(rng_, strip, cap, count, prot);
 }
 
 void StripGenerator::Place(int reel) {

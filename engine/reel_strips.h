@@ -12,7 +12,8 @@ namespace tresmont {
 // in MachineState so the schedule of regenerations carries over from run to run.
 class StripGenerator {
 public:
-    StripGenerator(MachineState& state, Rng& rng) : s_(state), rng_(rng) {}
+    StripGenerator(MachineState& state, Rng& rng)
+        : s_(state), rng_(rng), fast_(dynamic_cast<FastRng*>(&rng)) {}
 
     // One strip: clean-up, quota pass, feature placements.
     void RandomizeReel(int reel);
@@ -46,6 +47,7 @@ private:
 
     MachineState& s_;
     Rng& rng_;
+    FastRng* fast_;
     int lastDraws_ = 0;
 };
 

@@ -99,6 +99,17 @@ void WinEvaluator::EnterPayLines() {
         s_.Combos[i] = combos[i];
         s_.Combos[i].Rank = i + 1;
     }
+    IndexCombos();
+}
+
+void WinEvaluator::IndexCombos() {
+    combosOfSymbolCount_.fill(0);
+    for (int i = 0; i < s_.ComboCount; ++i) {
+        const Combo& c = s_.Combos[i];
+        if (c.Symbol < 0 || c.Symbol > 13) continue;
+        int& n = combosOfSymbolCount_[c.Symbol];
+        if (n < 8) combosOfSymbol_[c.Symbol][n++] = static_cast<int8_t>(i);
+    }
 }
 
 void WinEvaluator::TPLReset() {
@@ -129,19 +140,41 @@ std::array<SymbolId, 5> WinEvaluator::LineSymbols(int line) const {
 void WinEvaluator::CheckLine(int line, const std::array<SymbolId, 5>& symbols) {
     Payline& p = s_.Paylines[line];
     if (!p.Active) return;
-    for (int i = 0; i < s_.ComboCount; ++i) {
-        const Combo& c = s_.Combos[i];
-        if (c.Symbol == sym::Scatter || c.Count == 6) continue;
-        if (!ConsiderPayLine5(symbols, c.Symbol, c.Count, s_.WildSymbol)) continue;
-        p.WinCount = c.Count;
-        p.WinSymbol = c.Symbol;
-        p.Won = true;
-        p.WildsOnLine = static_cast<int32_t>(std::count(symbols.begin(), symbols.end(), s_.WildSymbol));
-        for (int r = 0; r < c.Count && r < 5; ++r) {
-            const int cell = p.Cells[r];
-            if (cell >= 1 && cell <= kCells) cells_.WinMark[cell - 1] = true;
+    const SymbolId first = symbols[0];
+    const bool wildFirst = first == s_.WildSymbol || first == sym::WildcardDiamond;
+
+    // The first entry of the list whose combination the line holds wins. A line led by a
+    // plain symbol can only hold combinations of that symbol, so only those entries are
+    // examined, still in list order; a wild-led line walks the whole list.
+    const Combo* winner = nullptr;
+    if (!wildFirst) {
+        if (first < 1 || first > 13) return;
+        for (int k = 0; k < combosOfSymbolCount_[first]; ++k) {
+            const Combo& c = s_.Combos[combosOfSymbol_[first][k]];
+            if (c.Symbol == sym::Scatter || c.Count == 6) continue;
+            if (ConsiderPayLine5(symbols, c.Symbol, c.Count, s_.WildSymbol)) {
+                winner = &c;
+                break;
+            }
         }
-        return;
+    } else {
+        for (int i = 0; i < s_.ComboCount; ++i) {
+            const Combo& c = s_.Combos[i];
+            if (c.Symbol == sym::Scatter || c.Count == 6) continue;
+            if (ConsiderPayLine5(symbols, c.Symbol, c.Count, s_.WildSymbol)) {
+                winner = &c;
+                break;
+            }
+        }
+    }
+    if (!winner) return;
+    p.WinCount = winner->Count;
+    p.WinSymbol = winner->Symbol;
+    p.Won = true;
+    p.WildsOnLine = static_cast<int32_t>(std::count(symbols.begin(), symbols.end(), s_.WildSymbol));
+    for (int r = 0; r < winner->Count && r < 5; ++r) {
+        const int cell = p.Cells[r];
+        if (cell >= 1 && cell <= kCells) cells_.WinMark[cell - 1] = true;
     }
 }
 

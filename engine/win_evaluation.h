@@ -47,6 +47,11 @@ public:
 private:
     MachineState& s_;
     TImageLocations& cells_;
+    // Positions in the combination list per symbol, in list order: a line that does not
+    // start with a wild can only be paid for a combination of its first symbol.
+    std::array<std::array<int8_t, 8>, 14> combosOfSymbol_{};
+    std::array<int, 14> combosOfSymbolCount_{};
+    void IndexCombos();
 };
 
 // The 25 line shapes: window cell per reel 1..5.

@@ -1,0 +1,87 @@
+// Headless simulator: plays paid games and reports the machine's return.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tools/sim/base_game.h"
+
+namespace {
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: tresmont-sim [--games N] [--payout-mode 1..5] [--seed S] "
+                 "[--bet-per-line B] [--json]\n");
+}
+
+bool ParseInt(const char* text, long long lo, long long hi, long long& out) {
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long games = 100000, mode = 4, bet = 8;
+    unsigned long long seed = 1;
+    bool json = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long v = 0;
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--games" && hasValue && ParseInt(argv[i + 1], 1, 1000000000000LL, v)) {
+            games = v, ++i;
+        } else if (a == "--payout-mode" && hasValue && ParseInt(argv[i + 1], 1, 5, v)) {
+            mode = v, ++i;
+        } else if (a == "--bet-per-line" && hasValue && ParseInt(argv[i + 1], 1, 1000, v)) {
+            bet = v, ++i;
+        } else if (a == "--seed" && hasValue) {
+            char* end = nullptr;
+            seed = std::strtoull(argv[i + 1], &end, 10);
+            if (end == argv[i + 1] || *end != '\0') {
+                Usage();
+                return 2;
+            }
+            ++i;
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+
+    tresmont::BaseGameSimulator sim(seed, static_cast<int>(mode), static_cast<int>(bet));
+    sim.Play(games);
+    const tresmont::SimReport& r = sim.Report();
+    const double gps = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0;
+    const double n = static_cast<double>(r.games);
+    if (json) {
+        std::printf(
+            "{\"games\": %lld, \"bet\": %.0f, \"won\": %.0f, \"rtp\": %.6f, \"rtp_ci95\": %.6f, "
+            "\"hit_rate\": %.6f, \"trigger_rate\": %.6f, \"largest_win\": %.0f, "
+            "\"longest_losing_streak\": %lld, \"rtp_lines\": %.6f, \"rtp_scatters\": %.6f, "
+            "\"games_per_second\": %.0f}\n",
+            static_cast<long long>(r.games), r.bet, r.won, r.Rtp(), r.RtpCi95(), r.hits / n,
+            r.triggers / n, r.largestWin, static_cast<long long>(r.longestLosingStreak),
+            r.wonLines / r.bet, r.wonScatters / r.bet, gps);
+    } else {
+        std::printf("games                  %lld\n", static_cast<long long>(r.games));
+        std::printf("payout mode            %lld\n", mode);
+        std::printf("total bet              %.0f\n", r.bet);
+        std::printf("total won              %.0f\n", r.won);
+        std::printf("return to player       %.4f%% +/- %.4f%% (95%%)\n", 100 * r.Rtp(), 100 * r.RtpCi95());
+        std::printf("  from lines           %.4f%%\n", 100 * r.wonLines / r.bet);
+        std::printf("  from scatters        %.4f%%\n", 100 * r.wonScatters / r.bet);
+        std::printf("hit frequency          %.4f%%\n", 100 * r.hits / n);
+        std::printf("3+ scatters            %.4f%% (1 in %.1f)\n", 100 * r.triggers / n,
+                    r.triggers ? n / r.triggers : 0.0);
+        std::printf("largest win            %.0f\n", r.largestWin);
+        std::printf("longest losing streak  %lld\n", static_cast<long long>(r.longestLosingStreak));
+        std::printf("games per second       %.0f\n", gps);
+    }
+    return 0;
+}
