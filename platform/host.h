@@ -27,6 +27,10 @@ public:
     virtual ~Host() = default;
     // Process pending events: due timers, keys, clicks, painting. Returns at once.
     virtual void Pump() = 0;
+    // For waiting loops: like Pump, but when nothing is pending it first waits for the
+    // next event (a timer, a key, a click) instead of returning at once, so a loop that
+    // waits for a timer neither spins the CPU nor, on virtual time, never sees it fire.
+    virtual void PumpWait() { Pump(); }
     // Milliseconds since an arbitrary start, monotonic.
     virtual int64_t Ticks() const = 0;
     // Blocks until the next display refresh (one frame of animation pacing). The virtual
@@ -36,6 +40,21 @@ public:
     virtual int RefreshRate() const { return 60; }
     virtual std::unique_ptr<HostTimer> CreateTimer(const std::string& name, int intervalMs,
                                                    std::function<void()> handler) = 0;
+    // Whether the main window is minimised (the task-bar flash only runs then).
+    virtual bool Minimised() const { return false; }
+};
+
+// A key or a mouse click, as the game's input handlers receive it. Keys use Qt's key
+// codes (which match ASCII for letters and digits); clicks are in design coordinates of
+// the surface they hit.
+struct InputEvent {
+    enum class Kind { KeyDown, KeyPress, Click, MouseMove };
+    enum class Surface { Screen, Reels };
+    Kind kind = Kind::KeyDown;
+    int key = 0;            // KeyDown: key code; KeyPress: the character
+    bool shift = false, ctrl = false, alt = false;
+    int x = 0, y = 0;
+    Surface surface = Surface::Screen;
 };
 
 }  // namespace tresmont
