@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/symbols.h"
+
 namespace tresmont {
 
 int ScatterLandingSound(int reel, int scatterReels, int reelCount) {
@@ -32,6 +34,17 @@ void ReelSounds::ScatterLanded(int reel, int scatterReels) {
 void ReelSounds::AnticipationStarted(int reel) {
     if (reel == machine_.ReelCount || machine_.UltrafastMode != 0) return;
     controller_.PlaySoundByCheck("Scatterin", 0, machine_.PlayScatterSounds == 1);
+}
+
+void ReelSounds::PlayReelWave(std::string_view name) {
+    if (SameNameIgnoringCase(name, "Scatterin"))
+        controller_.PlaySoundByCheck(name, 0, machine_.PlayScatterSounds == 1);
+    else
+        controller_.PlaySoundByName(name, 0);
+}
+
+void ReelSounds::PlayReelFile(std::string_view file) {
+    if (machine_.PlayScatterSounds == 1) controller_.Sound().PlayFile(std::string(file));
 }
 
 void ReelSounds::ReelClick() { controller_.PlaySoundByName("Spin", 0); }

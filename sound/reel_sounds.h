@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/machine_state.h"
 #include "sound/sound_controller.h"
 
@@ -33,6 +35,13 @@ public:
     void ScatterLanded(int reel, int scatterReels);
     void AnticipationStarted(int reel);
     void ReelClick();
+
+    // For a reel animation that applies the landing rules itself and only asks for the
+    // sounds: "Spin" and the other clicks under the sounds option, the anticipation wave
+    // under the scatter-sounds option.
+    void PlayReelWave(std::string_view name);
+    // A scatter landing file ("s1.ogg".."s5.ogg") under the scatter-sounds option.
+    void PlayReelFile(std::string_view file);
 
     bool ShowsScatter(int reel) const;
     int ScatterReels() const { return scatterReels_; }

@@ -45,11 +45,11 @@ int TWaveList::Frequency(std::string_view name) const {
     return i >= 0 ? frequency_[static_cast<size_t>(i)] : 0;
 }
 
-void TWaveList::Play(std::string_view name) {
+bool TWaveList::Play(std::string_view name) {
     const int i = IndexOf(name);
-    if (i < 0) return;
+    if (i < 0) return false;
     const WaveHandle h = handles_[static_cast<size_t>(i)];
-    if (h != 0) player_.PlayWave(h, frequency_[static_cast<size_t>(i)]);
+    return h != 0 && player_.PlayWave(h, frequency_[static_cast<size_t>(i)]);
 }
 
 }  // namespace tresmont

@@ -37,8 +37,8 @@ public:
     int Frequency(std::string_view name) const;
 
     // Plays the effect once. A name not in the list, or a clip that is not loaded, plays
-    // nothing.
-    void Play(std::string_view name);
+    // nothing; the result says whether the effect started.
+    bool Play(std::string_view name);
 
 private:
     WavePlayer& player_;

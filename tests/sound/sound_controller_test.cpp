@@ -87,9 +87,10 @@ TEST(WaveList, HoldsTheFourteenBuiltInEffectsAndSkipsMissingClips) {
     }
     EXPECT_FALSE(waves.Contains("Harp"));
     EXPECT_EQ(waves.IndexOf("LOSTSOUND"), 13);
-    waves.Play("thud");
-    waves.Play("Harp");
-    EXPECT_TRUE(audio.PlayedWaves().empty());
+    EXPECT_FALSE(waves.Play("thud"));
+    EXPECT_FALSE(waves.Play("Harp"));
+    EXPECT_TRUE(waves.Play("BELL"));
+    EXPECT_EQ(audio.PlayedWaves(), Strings{"Bell"});
 }
 
 TEST(PlayMusicNew, WinSizeChoosesStingOrSong) {
