@@ -1,0 +1,126 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace tresmont {
+
+namespace {
+
+AtomicWriteInterrupt& Interrupt() {
+    static AtomicWriteInterrupt interrupt;
+    return interrupt;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes the temporary file next to the target; returns its path, or empty on failure.
+std::filesystem::path WriteTemp(const std::filesystem::path& target, std::span<const uint8_t> data) {
+    const std::filesystem::path folder = target.parent_path();
+    // A leading dot keeps the temporary file out of listings of the folder.
+    std::string pattern = (folder / ("." + target.filename().string() + ".tmp.XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return {};
+    mode_t mode = 0644;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    (void)::fchmod(fd, mode);   // keeping the mode is a nicety only
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+        ::unlink(pattern.c_str());
+        return {};
+    }
+    return pattern;
+}
+
+bool Interrupted(const std::filesystem::path& target) {
+    const AtomicWriteInterrupt& interrupt = Interrupt();
+    return interrupt && !interrupt(target);
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::filesystem::path& target, std::span<const uint8_t> data) {
+    const std::filesystem::path temp = WriteTemp(target, data);
+    if (temp.empty()) return false;
+    if (Interrupted(target)) return false;
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool WriteFileAtomicNoReplace(const std::filesystem::path& target, std::span<const uint8_t> data) {
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) || ec) return false;
+    const std::filesystem::path temp = WriteTemp(target, data);
+    if (temp.empty()) return false;
+    if (Interrupted(target)) return false;
+    // A hard link is created only when the name is free, so an existing copy is never
+    // replaced, not even by a write racing with this one.
+    bool ok = ::link(temp.c_str(), target.c_str()) == 0;
+    if (!ok && errno != EEXIST) {
+        // File systems without hard links: rename after the check above.
+        ok = !std::filesystem::exists(target, ec) && !ec && ::rename(temp.c_str(), target.c_str()) == 0;
+    }
+    ::unlink(temp.c_str());
+    if (ok) SyncFolder(target.parent_path());
+    return ok;
+}
+
+std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& file, size_t maxBytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const size_t expected = st.st_size >= 0 ? static_cast<size_t>(st.st_size) + 1 : maxBytes;
+    std::vector<uint8_t> bytes(std::min(maxBytes, expected));
+    size_t done = 0;
+    maxBytes = bytes.size();
+    while (done < maxBytes) {
+        const ssize_t n = ::read(fd, bytes.data() + done, maxBytes - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+void SetAtomicWriteInterruptForTesting(AtomicWriteInterrupt interrupt) { Interrupt() = std::move(interrupt); }
+
+}  // namespace tresmont

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tresmont {
+
+// Writes `data` to `target` so that a reader only ever sees the old content or the new
+// one, never a mix: the bytes go to a temporary file in the same folder, are flushed
+// to the disk, and the temporary file is then renamed over the target. A failure at
+// any step (missing or read-only folder, full disk) leaves the target as it was and
+// removes the temporary file. Returns whether the new content is in place.
+bool WriteFileAtomic(const std::filesystem::path& target, std::span<const uint8_t> data);
+
+// The same, except that an existing target is never replaced (returns false then).
+bool WriteFileAtomicNoReplace(const std::filesystem::path& target, std::span<const uint8_t> data);
+
+// Reads at most `maxBytes` from the start of a file. nullopt when it cannot be opened;
+// a read error part-way returns what was read up to it.
+std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& file, size_t maxBytes);
+
+// Test seam for crash tests: called once the temporary file is complete, before the
+// rename. Returning false stops the write right there, the way a crash would, leaving
+// the temporary file behind. Pass an empty function to remove it.
+using AtomicWriteInterrupt = std::function<bool(const std::filesystem::path& target)>;
+void SetAtomicWriteInterruptForTesting(AtomicWriteInterrupt interrupt);
+
+}  // namespace tresmont
