@@ -28,9 +28,10 @@ void SoundController::PlaySoundPitch(std::string_view name, int pauseMs, int fre
     PauseFor(pauseMs);
 }
 
-void SoundController::PlayMusicNew() {
+void SoundController::PlayMusicNew() { PlayMusicNew(machine_.Win); }
+
+void SoundController::PlayMusicNew(double win) {
     if (machine_.PlayWinMusic != 1 || machine_.FreeGamesActive) return;
-    const double win = machine_.Win;
     if (win <= 0) return;
     if (win <= 500) {
         sound_.Restart(sound_.Sting2);

@@ -30,6 +30,8 @@ public:
     // The win tune for Win; safe to call after every game: it does nothing without a
     // win, with win music off or during free games.
     void PlayMusicNew();
+    // The same for a given win (the game cycle hands over the win it just evaluated).
+    void PlayMusicNew(double win);
     // Stops the win tunes, the stings and the menu/jackpot music.
     void StopMusicNew();
     // The song slot (1..4) the last long win started; 0 before any.

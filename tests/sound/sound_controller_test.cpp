@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/virtual_host.h"
 #include "tests/sound/sound_rig.h"
 
 namespace tresmont {
@@ -110,6 +111,9 @@ TEST(PlayMusicNew, WinSizeChoosesStingOrSong) {
         rig.controller.PlayMusicNew();
         EXPECT_EQ(rig.audio.PlayedFiles(), c.file.empty() ? Strings{} : Strings{c.file})
             << "win " << c.win;
+        SoundRig handed;   // the win handed over by the game cycle
+        handed.controller.PlayMusicNew(c.win);
+        EXPECT_EQ(handed.audio.PlayedFiles(), rig.audio.PlayedFiles()) << "win " << c.win;
         if (!c.file.empty()) {
             // A restart: from the beginning.
             const auto& log = rig.audio.Log();
@@ -302,6 +306,31 @@ TEST(OptionGates, EachOptionSilencesExactlyWhatItGates) {
             for (const std::string& g : o.gates) gated = gated || g == s.label;
             EXPECT_EQ(heard(rig, s.heard), !gated) << s.label << " with " << o.name << " off";
         }
+    }
+}
+
+TEST(HostPause, WaitsOnTheHostAndEndsEarlyOnShutdownOrUltrafast) {
+    struct Case {
+        std::string label;
+        int ultrafast;
+        int64_t shutdownAt;   // 0: never
+        int64_t endsBefore;   // virtual ms
+        int64_t endsFrom;
+    };
+    const std::vector<Case> cases = {
+        {"the whole pause", 0, 0, 1050 + 17, 1050},
+        {"ultrafast returns at once", 1, 0, 1, 0},
+        {"shutdown ends it", 0, 300, 300 + 17, 300},
+    };
+    for (const Case& c : cases) {
+        VirtualHost host;
+        MachineState machine;
+        machine.UltrafastMode = c.ultrafast;
+        if (c.shutdownAt > 0) host.ScheduleCall(c.shutdownAt, [&] { machine.ShuttingDown = true; });
+        HostPause(host, machine)(1050);
+        EXPECT_GE(host.Ticks(), c.endsFrom) << c.label;
+        EXPECT_LT(host.Ticks(), c.endsBefore) << c.label;
+        EXPECT_GE(host.Pumps(), 1) << c.label << ": events run during the pause";
     }
 }
 
