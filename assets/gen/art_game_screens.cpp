@@ -1,0 +1,546 @@
+// The game screens: the three backdrops with their meter boxes and payline buttons,
+// the button bar with its pressed patterns, the main menu, the high-score ledger, the
+// paytable and the help picture, plus the small menu and tutorial panels.
+
+#include "assets/gen/art_kit.h"
+#include "assets/gen/art_registry.h"
+#include "assets/gen/screen_layout.h"
+#include "assets/gen/symbol_art.h"
+
+#include <QtMath>
+
+namespace tresmont::art {
+
+namespace {
+
+namespace L = layout;
+
+QImage Screen() { return NewImage(800, 600, Qt::black); }
+
+struct Theme {
+    QColor wall;     // wall tint
+    QColor accent;   // lettering colour of the title
+    Metal trim;      // frames and rules
+    QString title;
+    QString subtitle;
+    bool vaultBox;   // the vault balance is written on this backdrop
+    bool jackpotBox; // the feature jackpot is written on this backdrop
+};
+
+Theme ThemeFor(int variant) {
+    switch (variant) {
+    case 1:
+        return {QColor(0x5A, 0x40, 0x14), QColor(0xFF, 0xD0, 0x50), Gold(), "VAULT FREE GAMES",
+                "VIVU ZOROD FEATURE", false, true};
+    case 2:
+        return {QColor(0x2A, 0x1E, 0x5E), QColor(0x9A, 0xE0, 0xFF), Steel(), "VURA VEVAVOZ",
+                "DIAMOND FREE GAMES x3", false, true};
+    default:
+        return {QColor(0x1C, 0x30, 0x4E), QColor(0xFF, 0xD0, 0x50), Brass(), "TRESMONT", "", true, false};
+    }
+}
+
+void MeterBox(QPainter& p, const QRectF& box, const QString& label, const QRectF& labelBox,
+              const QColor& inside, const Theme& t) {
+    Recess(p, box, 5, inside);
+    p.save();
+    p.setPen(QPen(MetalGradient(t.trim, box.topLeft(), box.bottomLeft()), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(-2, -2, 2, 2), 6, 6);
+    p.restore();
+    if (!label.isEmpty()) {
+        Lettering l = GoldLettering(labelBox, 1.0);
+        l.shadowOffset = {1, 1};
+        l.highlight = false;
+        DrawText(p, label, Sans(11, QFont::Black), labelBox, l, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void PaylineButtons(QPainter& p) {
+    for (const auto& b : L::kPaylineButtons) {
+        const int line = b.line == 0 ? 1 : b.line;
+        const QColor c = QColor::fromRgb(L::kPaylineColours[line - 1]);
+        QRectF r(b.left, b.top, L::kPaylineButtonW + 1, L::kPaylineButtonH + 1);
+        const bool left = b.left < 400;
+        // a tag that points towards the reels
+        QPainterPath tag;
+        const double tip = 6;
+        if (left) {
+            tag.moveTo(r.left(), r.top() + 4);
+            tag.quadTo(r.left(), r.top(), r.left() + 4, r.top());
+            tag.lineTo(r.right() - tip, r.top());
+            tag.lineTo(r.right(), r.center().y());
+            tag.lineTo(r.right() - tip, r.bottom());
+            tag.lineTo(r.left() + 4, r.bottom());
+            tag.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - 4);
+        } else {
+            tag.moveTo(r.right(), r.top() + 4);
+            tag.quadTo(r.right(), r.top(), r.right() - 4, r.top());
+            tag.lineTo(r.left() + tip, r.top());
+            tag.lineTo(r.left(), r.center().y());
+            tag.lineTo(r.left() + tip, r.bottom());
+            tag.lineTo(r.right() - 4, r.bottom());
+            tag.quadTo(r.right(), r.bottom(), r.right(), r.bottom() - 4);
+        }
+        tag.closeSubpath();
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 130));
+        p.drawPath(tag.translated(1, 2));
+        p.setPen(QPen(QColor(0x10, 0x0C, 0x04), 1.2));
+        p.setBrush(MetalGradient(Tinted(c), r.topLeft(), r.bottomLeft()));
+        p.drawPath(tag);
+        p.setPen(QPen(QColor(255, 230, 150, 150), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tag);
+        p.restore();
+        QRectF text = r.adjusted(left ? 2 : tip, 1, left ? -tip : -2, 0);
+        Lettering l;
+        l.fill = QBrush(Qt::white);
+        l.outline = QColor(0x10, 0x0C, 0x04);
+        l.outlineWidth = 1.6;
+        l.shadow = QColor(0, 0, 0, 0);
+        l.highlight = false;
+        DrawText(p, QString::number(line), Sans(15, QFont::Black), text, l);
+    }
+}
+
+void ReelWell(QPainter& p, const Theme& t, int variant) {
+    const QRectF well(L::kReelLeft, L::kReelTop, L::kReelRight - L::kReelLeft + 1,
+                      L::kReelBottom - L::kReelTop + 1);
+    p.fillRect(well, QColor(0x04, 0x06, 0x0A));
+    // reel columns with a curved-drum shading; the 5-pixel gaps between them are dark
+    // steel dividers, where the payline marks show.
+    for (int c = 0; c < 5; ++c) {
+        QRectF col(L::kReelLeft + 140 * c, L::kReelTop, 135, well.height());
+        QLinearGradient g(col.topLeft(), col.bottomLeft());
+        g.setColorAt(0, QColor(0, 0, 0));
+        g.setColorAt(0.5, variant == 1 ? QColor(0x3A, 0x28, 0x08) : QColor(0x14, 0x22, 0x3A));
+        g.setColorAt(1, QColor(0, 0, 0));
+        p.fillRect(col, g);
+        if (c < 4) {
+            QRectF gap(col.right(), L::kReelTop, 5, well.height());
+            p.fillRect(gap, MetalGradient(DarkSteel(), gap.topLeft(), gap.topRight()));
+        }
+    }
+    MetalFrame(p, well.adjusted(-7, -7, 7, 7), 7, t.trim);
+    Bolt(p, well.topLeft() + QPointF(-3.5, -3.5), 3, t.trim);
+    Bolt(p, well.topRight() + QPointF(3.5, -3.5), 3, t.trim);
+    Bolt(p, well.bottomLeft() + QPointF(-3.5, 3.5), 3, t.trim);
+    Bolt(p, well.bottomRight() + QPointF(3.5, 3.5), 3, t.trim);
+}
+
+QImage GameBackdrop(int variant) {
+    const Theme t = ThemeFor(variant);
+    QImage img = Screen();
+    QPainter p(&img);
+    Prepare(p);
+    VaultWall(p, QRectF(0, 0, 800, 600), t.wall, 100 + variant);
+    if (variant == 2) {
+        // a scatter of diamonds over the wall
+        Dice d(42);
+        for (int i = 0; i < 40; ++i) {
+            QPointF c(d.Range(0, 800), d.Range(0, 600));
+            Sparkle(p, c, d.Range(3, 9), QColor(200, 240, 255));
+        }
+    }
+    // header band
+    QRectF header(0, 0, 800, 86);
+    Brushed(p, header, t.wall.darker(180), 7 + variant, 1.2);
+    QLinearGradient hs(header.topLeft(), header.bottomLeft());
+    hs.setColorAt(0, QColor(255, 255, 255, 30));
+    hs.setColorAt(1, QColor(0, 0, 0, 90));
+    p.fillRect(header, hs);
+    p.fillRect(QRectF(0, 84, 800, 3), MetalGradient(t.trim, QPointF(0, 84), QPointF(0, 87)));
+    // tip strip between the header and the reels
+    QRectF strip(0, 87, 800, 29);
+    QLinearGradient sg(strip.topLeft(), strip.bottomLeft());
+    sg.setColorAt(0, t.wall.darker(300));
+    sg.setColorAt(1, t.wall.darker(200));
+    p.fillRect(strip, sg);
+    // side columns behind the payline tags
+    for (QRectF side : {QRectF(0, 116, 46, 394), QRectF(754, 116, 46, 394)}) {
+        Brushed(p, side, t.wall.darker(150), 3 + variant, 1.0);
+        p.fillRect(side, QColor(0, 0, 0, 70));
+    }
+    ReelWell(p, t, variant);
+    PaylineButtons(p);
+
+    // --- meters ---
+    const double meterTop = L::kMeterTextY - 5, meterH = 27;
+    MeterBox(p, QRectF(L::kBetX - 6, meterTop, 104, meterH), "TOTAL BET",
+             QRectF(L::kBetX - 4, 36, 100, 14), QColor(0x06, 0x0A, 0x12), t);
+    MeterBox(p, QRectF(L::kWinX - 6, meterTop, 180, meterH), "WIN", QRectF(L::kWinX + 38, 36, 100, 14),
+             QColor(0x06, 0x0A, 0x12), t);
+    MeterBox(p, QRectF(L::kCreditsX - 6, meterTop, 160, meterH), "CREDITS",
+             QRectF(L::kCreditsX - 4, 36, 120, 14), QColor(0x06, 0x0A, 0x12), t);
+    // socket of the best-win marker
+    Recess(p, QRectF(L::kBestWinX - 3, L::kBestWinY - 3, 37, 39), 4, QColor(0x10, 0x14, 0x1C));
+
+    if (t.vaultBox) {
+        // a small vault door, then the balance box the game writes into
+        DrawVaultDoor(p, {20, 40}, 15, 20, true);
+        Lettering l = GoldLettering(QRectF(38, 6, 120, 14), 1.0);
+        l.shadowOffset = {1, 1};
+        l.highlight = false;
+        DrawText(p, "VAULT BALANCE", Sans(11, QFont::Black), QRectF(39, 6, 120, 14), l,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        Recess(p, QRectF(L::kVaultTextX - 6, L::kVaultTextY - 4, 88, 22), 4, QColor(0xF4, 0xE6, 0xB8));
+    } else {
+        QRectF em(8, 8, 118, 70);
+        Lettering l = ColorLettering(em, t.accent, 1.6);
+        DrawText(p, "FREE", Sans(22, QFont::Black), QRectF(10, 10, 112, 30), l);
+        DrawText(p, "GAMES", Sans(22, QFont::Black), QRectF(10, 42, 112, 30), l);
+    }
+    // title
+    QRectF title(292, 2, 300, 34);
+    Glow(p, title.center(), 150, t.accent, 0.18);
+    if (variant == 0) {
+        DrawText(p, t.title, Serif(34, QFont::Black), title, GoldLettering(title, 2.2));
+    } else {
+        DrawText(p, t.title, Serif(24, QFont::Black), title, ColorLettering(title, t.accent, 2.0));
+    }
+    if (t.jackpotBox) {
+        MeterBox(p, QRectF(L::kJackpotTextX - 8, L::kMeterTextY - 6, 146, 29), "FEATURE JACKPOT",
+                 QRectF(L::kJackpotTextX - 6, 36, 140, 14), QColor(0xF4, 0xE6, 0xB8), t);
+        DrawText(p, t.subtitle, Sans(12, QFont::Black), QRectF(604, 4, 190, 26),
+                 ColorLettering(QRectF(604, 4, 190, 26), t.accent, 1.2));
+    } else {
+        QRectF plate(612, 14, 176, 56);
+        GlassPanel(p, plate, 8, QColor(0x0C, 0x18, 0x2C), Brass());
+        DrawText(p, "25 LINES", Sans(20, QFont::Black), QRectF(616, 16, 168, 28), GoldLettering(plate, 1.4));
+        DrawPlain(p, "WILDS PAY TRIPLE", Sans(11, QFont::Bold), QRectF(616, 44, 168, 22),
+                  QColor(0xE8, 0xEC, 0xF4));
+    }
+    return img;
+}
+
+// --- button bar ----------------------------------------------------------------------
+
+QColor BarButtonColour(int k) {
+    switch (k) {
+    case 1: return QColor(0x4A, 0x5A, 0x70);   // PAYTABLE
+    case 2: return QColor(0x1C, 0x7A, 0x46);   // BANK
+    case 3: return QColor(0xB0, 0x1E, 0x2A);   // GAMBLE
+    case 4: return QColor(0x12, 0x62, 0x3E);   // ROULETTE
+    case 5: return QColor(0xC8, 0x78, 0x10);   // AUTOPLAY
+    case 6: return QColor(0x1E, 0xA0, 0x3C);   // SPIN
+    case 12: return QColor(0x8A, 0x12, 0x18);  // QUIT
+    default: return QColor(0x1E, 0x4C, 0xB0);  // BET buttons
+    }
+}
+
+QImage BarBackground() {
+    QImage bg = NewImage(800, 90, Qt::black);
+    QPainter p(&bg);
+    Prepare(p);
+    Brushed(p, QRectF(0, 0, 800, 90), QColor(0x2A, 0x32, 0x3E), 55, 1.4);
+    QLinearGradient g(QPointF(0, 0), QPointF(0, 90));
+    g.setColorAt(0, QColor(255, 255, 255, 40));
+    g.setColorAt(0.5, QColor(0, 0, 0, 0));
+    g.setColorAt(1, QColor(0, 0, 0, 120));
+    p.fillRect(QRectF(0, 0, 800, 90), g);
+    p.fillRect(QRectF(0, 0, 800, 3), MetalGradient(Brass(), QPointF(0, 0), QPointF(0, 3)));
+    // recessed trays behind the two rows of buttons
+    Recess(p, QRectF(112, 2, 551, 31), 6, QColor(0x0C, 0x10, 0x18));
+    Recess(p, QRectF(98, 35, 574, 31), 6, QColor(0x0C, 0x10, 0x18));
+    DrawPlain(p, "TRESMONT  \u2022  PLEASE PLAY RESPONSIBLY", Sans(10, QFont::Bold), QRectF(100, 68, 600, 20),
+              QColor(0xB8, 0xA0, 0x60));
+    return bg;
+}
+
+void DrawBarButton(QPainter& p, int k, bool pressed) {
+    const L::Area a = L::kBarButtons[k - 1].area;
+    // the whole button, bevel and shadow included, stays inside its click rectangle
+    QRectF r(a.x1 - 0 + 1.5, a.y1 - L::kButtonBarY + 1.0, a.x2 - a.x1 + 1 - 4.0, a.y2 - a.y1 + 1 - 4.0);
+    if (pressed) r.translate(1, 1.5);
+    const double font = k == 6 ? 19 : (k == 12 ? 15 : 13);
+    LabelButton(p, r, L::kBarButtons[k - 1].label, BarButtonColour(k), pressed, font);
+}
+
+QImage ButtonsSheet() {
+    const QImage bg = BarBackground();
+    QImage up = bg.copy();
+    {
+        QPainter p(&up);
+        Prepare(p);
+        for (int k = 1; k <= 12; ++k) DrawBarButton(p, k, false);
+    }
+    std::vector<QImage> frames{up};
+    for (int k = 1; k <= 12; ++k) {
+        QImage f = up.copy();
+        QPainter p(&f);
+        Prepare(p);
+        const QRect clip = L::kBarButtons[k - 1].area.Rect().translated(0, -L::kButtonBarY);
+        p.setClipRect(clip);
+        p.drawImage(clip.topLeft(), bg, clip);
+        DrawBarButton(p, k, true);
+        frames.push_back(f);
+    }
+    return Sheet(frames, 1);
+}
+
+// --- main menu -------------------------------------------------------------------------
+
+QImage MenuScreen() {
+    QImage img = Screen();
+    QPainter p(&img);
+    Prepare(p);
+    VaultWall(p, QRectF(0, 0, 800, 600), QColor(0x1C, 0x30, 0x4E), 300);
+    // light from above on the door
+    Glow(p, {250, 330}, 330, QColor(255, 220, 150), 0.35);
+    DrawVaultDoor(p, {255, 345}, 205, 18, false);
+    // gold spilling out at the foot of the door
+    DrawGoldBar(p, {120, 560}, 70, 34);
+    DrawGoldBar(p, {190, 566}, 70, 34);
+    DrawGoldBar(p, {155, 540}, 70, 34);
+    DrawCoinStack(p, {60, 586}, 20, 5);
+    DrawCoinStack(p, {420, 590}, 18, 4);
+    DrawCoin(p, {460, 560}, 18, 0.7);
+    // title
+    QRectF title(20, 18, 760, 100);
+    DrawText(p, "TRESMONT", Serif(92, QFont::Black), title, GoldLettering(title, 4));
+    Sparkle(p, {112, 36}, 18);
+    Sparkle(p, {690, 100}, 14);
+    QRectF sub(200, 118, 400, 34);
+    GlassPanel(p, sub, 10, QColor(0x08, 0x10, 0x20), Brass());
+    DrawPlain(p, "THE VAULT SLOT  \u2022  25 LINES", Sans(17, QFont::Black), sub, QColor(0xF4, 0xE6, 0xB8));
+    // button column
+    GlassPanel(p, QRectF(520, 212, 246, 364), 14, QColor(0x06, 0x0C, 0x18), Brass());
+    const QColor colours[] = {QColor(0x1E, 0xA0, 0x3C), QColor(0x1E, 0x4C, 0xB0), QColor(0xC8, 0x78, 0x10),
+                              QColor(0x4A, 0x5A, 0x70), QColor(0x8A, 0x12, 0x18)};
+    for (int i = 0; i < 5; ++i) {
+        const L::Area a = L::kMenuButtons[i].area;
+        QRectF r(a.x1 + 1, a.y1 + 1, a.x2 - a.x1 - 2, a.y2 - a.y1 - 3);
+        LabelButton(p, r, L::kMenuButtons[i].label, colours[i], false, 22);
+    }
+    // the empty slot between HIGH SCORES and HELP carries the feature line-up
+    QRectF info(535, 394, 217, 56);
+    DrawPlain(p, "FREE GAMES \u2022 VAULT BONUS\nJACKPOT ROUND \u2022 DOUBLE-UP", Sans(11, QFont::Bold), info,
+              QColor(0xE8, 0xD8, 0xA0));
+    return img;
+}
+
+// --- high scores ----------------------------------------------------------------------
+
+QImage HighScoreBack() {
+    QImage img = Screen();
+    QPainter p(&img);
+    Prepare(p);
+    VaultWall(p, QRectF(0, 0, 800, 600), QColor(0x20, 0x2C, 0x3C), 400);
+    QRectF title(60, 12, 680, 64);
+    DrawText(p, "TOP 10 HIGH SCORES", Serif(46, QFont::Black), title, GoldLettering(title, 3));
+    // the ledger page
+    QRectF page(90, 88, 620, 448);
+    GlassPanel(p, page, 12, QColor(0x3A, 0x2A, 0x14), Gold());
+    QRectF paper = page.adjusted(10, 10, -10, -10);
+    QLinearGradient pg(paper.topLeft(), paper.bottomRight());
+    pg.setColorAt(0, QColor(0xFA, 0xF0, 0xD4));
+    pg.setColorAt(1, QColor(0xE4, 0xD0, 0xA0));
+    p.fillRect(paper, pg);
+    DrawPlain(p, "DATE", Sans(12, QFont::Black), QRectF(L::kScoreRowX1, 100, 120, 16), QColor(0x6A, 0x4A, 0x10),
+              Qt::AlignLeft | Qt::AlignVCenter);
+    DrawPlain(p, "TOTAL WIN", Sans(12, QFont::Black), QRectF(L::kScoreRowX2, 100, 160, 16),
+              QColor(0x6A, 0x4A, 0x10), Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 1; i <= 10; ++i) {
+        const int y = 40 * i + 80;
+        QRectF row(paper.left() + 4, y - 5, paper.width() - 8, 27);
+        p.fillRect(row, i % 2 ? QColor(0xFF, 0xF8, 0xE4) : QColor(0xEE, 0xDE, 0xB4));
+        p.setPen(QPen(QColor(0xB8, 0x98, 0x58), 1));
+        p.drawLine(row.bottomLeft(), row.bottomRight());
+        // rank medallion
+        const QPointF c(paper.left() + 30, y + 8);
+        p.setPen(QPen(QColor(0x3A, 0x22, 0x04), 1.2));
+        p.setBrush(MetalGradient(i == 1 ? Gold() : (i <= 3 ? Steel() : Brass()), c - QPointF(0, 12), c + QPointF(0, 12)));
+        p.drawEllipse(c, 12, 12);
+        DrawPlain(p, QString::number(i), Sans(12, QFont::Black), QRectF(c.x() - 12, c.y() - 12, 24, 24),
+                  QColor(0x20, 0x14, 0x02));
+        // dark socket where the game marks the latest win with a white star
+        Recess(p, QRectF(294, y - 2, 22, 21), 4, QColor(0x1A, 0x22, 0x32));
+    }
+    DrawPlain(p, "Click anywhere to return", Sans(14, QFont::Bold), QRectF(0, 548, 800, 30),
+              QColor(0xF4, 0xE6, 0xB8));
+    return img;
+}
+
+// --- paytable ---------------------------------------------------------------------------
+
+void PayBoxFrame(QPainter& p, const QRectF& r) {
+    GlassPanel(p, r, 10, QColor(0x0A, 0x16, 0x2A), Gold());
+}
+
+QImage PaytablePicture() {
+    QImage img = Screen();
+    QPainter p(&img);
+    Prepare(p);
+    VaultWall(p, QRectF(0, 0, 800, 600), QColor(0x1C, 0x30, 0x4E), 500);
+    QRectF title(150, 8, 500, 58);
+    DrawText(p, "PAYTABLE", Serif(50, QFont::Black), title, GoldLettering(title, 3));
+    DrawPlain(p, "Pays shown for the current bet per line", Sans(12, QFont::Bold), QRectF(150, 64, 500, 20),
+              QColor(0xE0, 0xE6, 0xF0));
+    for (const auto& b : L::kPayBoxes) {
+        const bool top = b.y < 200;
+        QRectF box;
+        if (top) box = QRectF(b.x - 120, b.y - 10, 238, 96);
+        else if (b.x < 400) box = QRectF(12, b.y - 7, 262, 101);
+        else box = QRectF(496, b.y - 7, 292, 101);
+        PayBoxFrame(p, box);
+        // the text column where the game writes "5  $xx.xx" lines
+        Recess(p, QRectF(b.x - 6, b.y + 6, 114, 74), 5, QColor(0x04, 0x08, 0x10));
+        const double symbolsRight = b.x - 10;
+        if (b.second == nullptr) {
+            const double h = top ? 80 : 86;
+            QRectF cell(symbolsRight - h * 135 / 128, box.top() + (box.height() - h) / 2, h * 135 / 128, h);
+            PaintSymbolCell(p, cell, b.first, 0);
+            p.setPen(QPen(QColor(0, 0, 0, 200), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(cell);
+        } else {
+            const double h = 62, w = h * 135 / 128;
+            for (int i = 0; i < 2; ++i) {
+                QRectF cell(symbolsRight - (2 - i) * (w + 3), box.top() + 12, w, h);
+                PaintSymbolCell(p, cell, i == 0 ? b.first : b.second, 0);
+                p.setPen(QPen(QColor(0, 0, 0, 200), 1));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(cell);
+            }
+            DrawPlain(p, "PAY ALIKE", Sans(9, QFont::Black), QRectF(box.left() + 6, box.bottom() - 16, symbolsRight - box.left() - 8, 12),
+                      QColor(0xE8, 0xC8, 0x70));
+        }
+    }
+    // rules column between the boxes
+    QRectF rules(284, 218, 204, 330);
+    GlassPanel(p, rules, 10, QColor(0x08, 0x10, 0x1E), Brass());
+    QRectF rt(rules.left() + 10, rules.top() + 8, rules.width() - 20, 22);
+    DrawText(p, "HOW IT PAYS", Sans(15, QFont::Black), rt, GoldLettering(rt, 1.2));
+    Paragraph(p, rules.adjusted(12, 36, -10, -8),
+              "Line wins pay left to right on 25 lines, the highest win on each line.\n\n"
+              "WILD stands in for every symbol except the scatter and TRIPLES the line it is on.\n\n"
+              "SCATTER pays anywhere, times the total bet.\n\n"
+              "3, 4 or 5 scatters start the VURA VEVAVOZ feature: 20, 24 or 32 free games at x3.",
+              Sans(11.5, QFont::Bold), QColor(0xE8, 0xEC, 0xF4));
+    DrawPlain(p, "Click anywhere to return to the game", Sans(13, QFont::Bold), QRectF(0, 568, 800, 24),
+              QColor(0xF4, 0xE6, 0xB8));
+    return img;
+}
+
+// --- help ----------------------------------------------------------------------------------
+
+QImage HelpPicture() {
+    QImage img = Screen();
+    QPainter p(&img);
+    Prepare(p);
+    VaultWall(p, QRectF(0, 0, 800, 600), QColor(0x1C, 0x30, 0x4E), 600);
+    QRectF title(150, 6, 500, 54);
+    DrawText(p, "HOW TO PLAY", Serif(44, QFont::Black), title, GoldLettering(title, 3));
+    struct Section {
+        QRectF box;
+        const char* head;
+        const char* body;
+        const char* icon = nullptr;  // a reel symbol shown in the panel's corner
+    };
+    const Section sections[] = {
+        {QRectF(16, 66, 380, 138), "PLAYING",
+         "Choose your stake with the BET buttons, then press SPIN or the space bar. All 25 lines "
+         "are played. Line wins pay left to right; a WILD on a line stands in for the other "
+         "symbols and triples that line's win. Wins are added to your credits when the next game "
+         "starts.", "Wildcard"},
+        {QRectF(404, 66, 380, 138), "VURA VEVAVOZ FEATURE",
+         "Three, four or five scattered dollar coins start 20, 24 or 32 free games, every line win "
+         "tripled. Diamond wilds gather on the reels as the free games go on, and more scatters "
+         "can add extra games.", "Scatter"},
+        {QRectF(16, 212, 380, 150), "VIVU ZOROD VAULT",
+         "Every dollar coin adds $10 to your vault balance. A safe on reel 3 starts a preview "
+         "spin; three safes open the vault. Buy one safe of free games and one safe of win "
+         "multiplier with your vault dollars - unaffordable safes are shown in silver.", "CVSafe"},
+        {QRectF(404, 212, 380, 150), "GOLDEN SAFES & JACKPOT",
+         "During free games golden safes open for bonuses: extra games, doubled wins, extra wilds "
+         "or a doubled jackpot. Armoured cars add to the feature jackpot or start the JACKPOT "
+         "ROUND: stop the five dials in the green zone. Three unlocked dials win it, four win ten "
+         "times, five a hundred times.", "GoldenSafe"},
+        {QRectF(16, 370, 380, 134), "DOUBLE-UP",
+         "After a win press GAMBLE to guess the colour (pays x2) or the suit (pays x4) of the next "
+         "card, as often as you dare, or ROULETTE to put the win on one bet of a double-zero "
+         "wheel. A wrong guess loses the win.", "Armoured Car"},
+        {QRectF(404, 370, 380, 134), "KEYS",
+         "Space or Enter: spin    A: autoplay    U: ultrafast\n"
+         "B: bank credits above 500,000    Z: top 10 scores\n"
+         "R: roulette    F1: this help    F2: main menu\n"
+         "Pause: pause the game    W: win counter on/off"},
+    };
+    for (const Section& s : sections) {
+        GlassPanel(p, s.box, 10, QColor(0x08, 0x10, 0x1E), Brass());
+        QRectF head(s.box.left() + 12, s.box.top() + 7, s.box.width() - 24, 22);
+        DrawText(p, s.head, Sans(15, QFont::Black), head, GoldLettering(head, 1.2), Qt::AlignLeft | Qt::AlignVCenter);
+        QRectF text = s.box.adjusted(12, 32, -10, -6);
+        if (s.icon) {
+            QRectF icon(s.box.right() - 86, s.box.bottom() - 74, 72, 68);
+            text.setRight(icon.left() - 6);
+            PaintSymbolCell(p, icon, s.icon, 0);
+            p.setPen(QPen(QColor(0, 0, 0, 200), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(icon);
+        }
+        Paragraph(p, text, s.body, Sans(12.5, QFont::Bold), QColor(0xE8, 0xEC, 0xF4));
+    }
+    // close button
+    const L::Area a = L::kHelpClose;
+    QRectF r(a.x1 + 1, a.y1 + 1, a.x2 - a.x1 - 2, a.y2 - a.y1 - 3);
+    LabelButton(p, r, "RETURN TO GAME", QColor(0x1E, 0xA0, 0x3C), false, 17);
+    DrawPlain(p, "Good luck - the vault is waiting.", Sans(14, QFont::Bold), QRectF(30, 520, 500, 30),
+              QColor(0xF4, 0xE6, 0xB8), Qt::AlignLeft | Qt::AlignVCenter);
+    return img;
+}
+
+// --- small panels -------------------------------------------------------------------------
+
+QImage TutorialDialog() {
+    QImage img = NewImage(360, 200, Qt::black);
+    QPainter p(&img);
+    Prepare(p);
+    GlassPanel(p, QRectF(0, 0, 360, 200), 12, QColor(0x0A, 0x16, 0x2A), Gold());
+    QRectF t(12, 10, 336, 36);
+    DrawText(p, "TUTORIAL", Sans(26, QFont::Black), t, GoldLettering(t, 1.6));
+    Paragraph(p, QRectF(24, 56, 312, 130),
+              "Watch a guided game: the tutorial spins the reels, points out the paylines and the "
+              "meters, and shows how the features start. Click to continue.",
+              Sans(14, QFont::Bold), QColor(0xE8, 0xEC, 0xF4), Qt::AlignHCenter | Qt::AlignTop);
+    return img;
+}
+
+QImage TutorialActive() {
+    QImage img = NewImage(160, 32, Qt::black);
+    QPainter p(&img);
+    Prepare(p);
+    LabelButton(p, QRectF(1, 1, 158, 29), "TUTORIAL ON", QColor(0xC8, 0x78, 0x10), false, 15);
+    return img;
+}
+
+QImage MenuButton(bool light) {
+    QImage img = NewImage(205, 45, Qt::black);
+    QPainter p(&img);
+    Prepare(p);
+    Brushed(p, QRectF(0, 0, 205, 45), QColor(0x1A, 0x22, 0x2E), 9, 1.0);
+    LabelButton(p, QRectF(3, 3, 198, 37), "MAIN MENU", light ? QColor(0x3A, 0x7A, 0xE8) : QColor(0x1A, 0x30, 0x60),
+                !light, 18);
+    return img;
+}
+
+}  // namespace
+
+void RegisterGameScreens(Registry& r) {
+    r.Add("Gamebg", [] { return GameBackdrop(0); });
+    r.Add("Gamebg-feature", [] { return GameBackdrop(1); });
+    r.Add("Gamebg-cashdiamond", [] { return GameBackdrop(2); });
+    r.Add("Buttons", ButtonsSheet);
+    r.Add("Menuscreen", MenuScreen);
+    r.Add("Hsback", HighScoreBack);
+    r.Add("Paytable", PaytablePicture);
+    r.Add("Howtoplay", HelpPicture);
+    r.Add("TutorialDialog", TutorialDialog);
+    r.Add("Tutorialactive", TutorialActive);
+    r.Add("ButtonMenuLight", [] { return MenuButton(true); });
+    r.Add("ButtonMenuDark", [] { return MenuButton(false); });
+}
+
+}  // namespace tresmont::art

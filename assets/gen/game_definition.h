@@ -1,0 +1,25 @@
+#pragma once
+// The game definition record read at start-up: 904 bytes, little-endian.
+//   offset 292  int32   feature-type number
+//   offset 304  256     title as a short string (length byte + characters)
+//   offset 608  int32   game type (38)
+//   offset 616  int64   credit value, fixed point x 10000
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace tresmont {
+
+inline constexpr const char* kGameDefinitionFileName = "58CE280F-AA03-1126-9D4D-1092BC9C921B-gres.txt";
+inline constexpr int kGameDefinitionSize = 904;
+inline constexpr int32_t kTresmontFeatureType = 3;  // free games with a picked bonus
+inline constexpr int32_t kTresmontGameType = 38;
+inline constexpr int64_t kTresmontCreditValue = 200;  // 0.02 per credit
+
+QByteArray GameDefinitionRecord(const QString& title, int32_t featureType, int32_t gameType,
+                                 int64_t creditValue);
+bool WriteGameDefinition(const QString& gameDir, QString& error);
+
+}  // namespace tresmont

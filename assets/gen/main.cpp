@@ -1,0 +1,109 @@
+// assetgen: draws every picture of the image lists, synthesises every sound and writes
+// the game definition file. Run at build time; the same sources give the same files.
+//
+//   assetgen [--manifest FILE] --art-dir DIR     pictures, wave effects, manifest, art.qrc
+//   assetgen --game-dir DIR [--espeak PROGRAM]   music, stings, voice, game definition
+//   assetgen --contact-sheet FILE.png            one review picture of every item
+//   assetgen --item NAME --out FILE.png          a single item, for a quick look
+
+#include "assets/gen/art_output.h"
+#include "assets/gen/audio_files.h"
+#include "assets/gen/game_definition.h"
+#include "assets/gen/manifest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+int Fail(const QString& why) {
+    std::fprintf(stderr, "assetgen: %s\n", qPrintable(why));
+    return 1;
+}
+
+bool WriteFile(const QString& path, const QByteArray& data) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(data);
+    return f.commit();
+}
+
+QByteArray ResourceList(const std::vector<tresmont::art::ManifestItem>& items,
+                        const QStringList& waveFiles) {
+    QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/art\">\n";
+    qrc += "  <file alias=\"manifest.tsv\">manifest.tsv</file>\n";
+    for (const auto& item : items)
+        if (!item.file.isEmpty())
+            qrc += QString("  <file alias=\"%1\">%1</file>\n").arg(item.file).toUtf8();
+    for (const QString& w : waveFiles) qrc += QString("  <file alias=\"%1\">%1</file>\n").arg(w).toUtf8();
+    qrc += "</qresource>\n</RCC>\n";
+    return qrc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    QString manifestPath = ":/src/manifest.tsv", artDir, gameDir, sheetPath, itemName, outPath;
+    QString espeak = "espeak-ng";
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
+        if (a == "--manifest") manifestPath = value();
+        else if (a == "--art-dir") artDir = value();
+        else if (a == "--game-dir") gameDir = value();
+        else if (a == "--contact-sheet") sheetPath = value();
+        else if (a == "--espeak") espeak = value();
+        else if (a == "--item") itemName = value();
+        else if (a == "--out") outPath = value();
+        else return Fail("unknown argument " + a);
+    }
+    if (artDir.isEmpty() && gameDir.isEmpty() && sheetPath.isEmpty() && itemName.isEmpty())
+        return Fail("nothing to do: give --art-dir, --game-dir, --contact-sheet or --item");
+
+    QFile mf(manifestPath);
+    if (!mf.open(QIODevice::ReadOnly)) return Fail("cannot read manifest " + manifestPath);
+    const QByteArray manifestText = mf.readAll();
+    std::vector<tresmont::art::ManifestItem> items;
+    QString error;
+    if (!tresmont::art::ParseManifest(QString::fromUtf8(manifestText), items, error))
+        return Fail("manifest " + error);
+
+    if (!itemName.isEmpty()) {
+        for (const auto& item : items) {
+            if (item.name.compare(itemName, Qt::CaseInsensitive) != 0) continue;
+            QImage img = tresmont::art::PaintItem(item, error);
+            if (img.isNull()) return Fail(error.isEmpty() ? "item has no picture" : error);
+            if (!tresmont::art::StoredForm(img, item).save(outPath.isEmpty() ? item.name + ".png" : outPath))
+                return Fail("cannot write " + outPath);
+            return 0;
+        }
+        return Fail("no item " + itemName);
+    }
+    if (!artDir.isEmpty()) {
+        QDir().mkpath(artDir);
+        if (!tresmont::art::WritePictures(items, artDir, error)) return Fail(error);
+        QStringList waves;
+        if (!tresmont::audio::WriteWaveEffects(artDir, espeak, waves, error)) return Fail(error);
+        if (!WriteFile(artDir + "/manifest.tsv", manifestText)) return Fail("cannot write manifest copy");
+        if (!WriteFile(artDir + "/art.qrc", ResourceList(items, waves))) return Fail("cannot write art.qrc");
+    }
+    if (!gameDir.isEmpty()) {
+        QDir().mkpath(gameDir);
+        if (!tresmont::WriteGameDefinition(gameDir, error)) return Fail(error);
+        if (!tresmont::audio::WriteGameSounds(gameDir, espeak, error)) return Fail(error);
+    }
+    if (!sheetPath.isEmpty()) {
+        QImage sheet = tresmont::art::ContactSheet(items);
+        if (!sheet.save(sheetPath)) return Fail("cannot write " + sheetPath);
+    }
+    return 0;
+}
