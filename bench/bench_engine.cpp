@@ -6,7 +6,6 @@
 #include "engine/reel_strips.h"
 #include "engine/rng.h"
 #include "engine/win_evaluation.h"
-#include "tools/sim/base_game.h"
 
 namespace tresmont {
 namespace {
@@ -65,12 +64,6 @@ void BM_CalcnPayWins(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcnPayWins);
 
-void BM_SimulatedPaidGame(benchmark::State& state) {
-    BaseGameSimulator sim(1, 4, 8);
-    for (auto _ : state) sim.PlayOne();
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_SimulatedPaidGame);
 
 }  // namespace
 }  // namespace tresmont

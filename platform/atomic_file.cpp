@@ -13,6 +13,8 @@ namespace tresmont {
 
 namespace {
 
+bool g_durable = true;
+
 AtomicWriteInterrupt& Interrupt() {
     static AtomicWriteInterrupt interrupt;
     return interrupt;
@@ -32,6 +34,7 @@ bool WriteAll(int fd, std::span<const uint8_t> data) {
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
+    if (!g_durable) return;
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -49,7 +52,7 @@ std::filesystem::path WriteTemp(const std::filesystem::path& target, std::span<c
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
     (void)::fchmod(fd, mode);   // keeping the mode is a nicety only
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, data) && (!g_durable || ::fsync(fd) == 0);
     if (::close(fd) != 0) ok = false;
     if (!ok) {
         ::unlink(pattern.c_str());
@@ -64,6 +67,8 @@ bool Interrupted(const std::filesystem::path& target) {
 }
 
 }  // namespace
+
+void SetAtomicWritesDurable(bool durable) { g_durable = durable; }
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::span<const uint8_t> data) {
     const std::filesystem::path temp = WriteTemp(target, data);

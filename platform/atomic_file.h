@@ -23,6 +23,12 @@ bool WriteFileAtomicNoReplace(const std::filesystem::path& target, std::span<con
 // a read error part-way returns what was read up to it.
 std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& file, size_t maxBytes);
 
+// Whether writes wait for the disk (fsync of the file and of its folder). On by default:
+// the game's records survive a power cut. The simulator, which writes the profile twice
+// a game for millions of games, turns it off; the rename still keeps every record whole
+// should the process die.
+void SetAtomicWritesDurable(bool durable);
+
 // Test seam for crash tests: called once the temporary file is complete, before the
 // rename. Returning false stops the write right there, the way a crash would, leaving
 // the temporary file behind. Pass an empty function to remove it.

@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "tools/sim/base_game.h"
+#include <filesystem>
+#include <fstream>
+
+#include "records/file_names.h"
+#include "records/store_folder.h"
+#include "tools/sim/simulator.h"
 
 namespace tresmont {
 namespace {
 
-TEST(BaseGameSimulator, SameSeedSameReport) {
-    BaseGameSimulator a(123, 4, 8), b(123, 4, 8), c(124, 4, 8);
+SimOptions Options(uint64_t seed, int mode = 4) {
+    SimOptions o;
+    o.seed = seed;
+    o.payoutMode = mode;
+    return o;
+}
+
+TEST(Simulator, SameSeedSameReport) {
+    Simulator a(Options(123)), b(Options(123)), c(Options(124));
     a.Play(2000);
     b.Play(2000);
     c.Play(2000);
@@ -16,8 +28,8 @@ TEST(BaseGameSimulator, SameSeedSameReport) {
     EXPECT_NE(a.Report().won, c.Report().won);
 }
 
-TEST(BaseGameSimulator, BooksEveryBetAndKeepsTheMetersConsistent) {
-    BaseGameSimulator sim(9, 4, 8);
+TEST(Simulator, BooksEveryBetAndKeepsTheMetersConsistent) {
+    Simulator sim(Options(9));
     sim.Play(500);
     const SimReport& r = sim.Report();
     const MachineState& s = sim.State();
@@ -32,11 +44,30 @@ TEST(BaseGameSimulator, BooksEveryBetAndKeepsTheMetersConsistent) {
     EXPECT_LE(r.hits, r.games);
 }
 
-TEST(BaseGameSimulator, LowerPayoutModesReturnLess) {
-    BaseGameSimulator low(5, 1, 8), high(5, 5, 8);
+TEST(Simulator, LowerPayoutModesReturnLess) {
+    Simulator low(Options(5, 1)), high(Options(5, 5));
     low.Play(3000);
     high.Play(3000);
     EXPECT_LT(low.Report().Rtp(), high.Report().Rtp());
+}
+
+TEST(Simulator, WritesTheProfileAsTheGameDoes) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tresmont-sim-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    SimOptions o = Options(3);
+    o.storeFolder = folder;
+    {
+        Simulator sim(o);
+        sim.Play(50);
+    }
+    const auto file = DataFileName(folder, names::kProfileFile);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 8076u);
+    // A second run in the same folder carries the machine's life on.
+    Simulator again(o);
+    EXPECT_EQ(again.State().GamesPlayed, 51);
+    EXPECT_EQ(again.State().LifetimeBet, 50 * 200);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 #include <cstring>
 #include <string>
 
-#include "tools/sim/base_game.h"
+#include <filesystem>
+#include <random>
+
+#include "tools/sim/simulator.h"
 
 namespace {
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: tresmont-sim [--games N] [--payout-mode 1..5] [--seed S] "
-                 "[--bet-per-line B] [--json]\n");
+                 "[--bet-per-line B] [--store DIR] [--json]\n");
 }
 
 bool ParseInt(const char* text, long long lo, long long hi, long long& out) {
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
     long long games = 100000, mode = 4, bet = 8;
     unsigned long long seed = 1;
     bool json = false;
+    std::string store;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -40,6 +44,8 @@ int main(int argc, char** argv) {
             mode = v, ++i;
         } else if (a == "--bet-per-line" && hasValue && ParseInt(argv[i + 1], 1, 1000, v)) {
             bet = v, ++i;
+        } else if (a == "--store" && hasValue) {
+            store = argv[++i];
         } else if (a == "--seed" && hasValue) {
             char* end = nullptr;
             seed = std::strtoull(argv[i + 1], &end, 10);
@@ -54,7 +60,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    tresmont::BaseGameSimulator sim(seed, static_cast<int>(mode), static_cast<int>(bet));
+    // Without --store the records go to a fresh folder of their own, so a simulation
+    // never touches a player's profile.
+    std::filesystem::path folder = store;
+    if (folder.empty()) {
+        std::error_code ec;
+        const auto base = std::filesystem::temp_directory_path(ec);
+        folder = (ec ? std::filesystem::path(".") : base) /
+                 ("tresmont-sim-" + std::to_string(std::random_device{}()));
+    }
+    tresmont::SimOptions options;
+    options.seed = seed;
+    options.payoutMode = static_cast<int>(mode);
+    options.betPerLine = static_cast<int>(bet);
+    options.storeFolder = folder;
+    tresmont::Simulator sim(options);
     sim.Play(games);
     const tresmont::SimReport& r = sim.Report();
     const double gps = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0;
@@ -70,6 +90,7 @@ int main(int argc, char** argv) {
             r.wonLines / r.bet, r.wonScatters / r.bet, gps);
     } else {
         std::printf("games                  %lld\n", static_cast<long long>(r.games));
+        std::printf("records in             %s\n", folder.string().c_str());
         std::printf("payout mode            %lld\n", mode);
         std::printf("total bet              %.0f\n", r.bet);
         std::printf("total won              %.0f\n", r.won);

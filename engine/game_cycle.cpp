@@ -1,0 +1,298 @@
+#include "engine/game_cycle.h"
+
+#include <algorithm>
+
+namespace tresmont {
+
+class GameCycle::EvalHooks final : public WinDisplayHooks {
+public:
+    explicit EvalHooks(GameCycle& g) : g_(g) {}
+    void CheckHighScore() override { g_.hooks_.CheckHighScore(); }
+    void ToggleFlashTimer() override { g_.flashTimer_->SetEnabled(!g_.flashTimer_->Enabled()); }
+    void StartPayTimer() override { g_.payTimer_->Start(); }
+    void ShowPayout(double value) override { g_.credits_.UpdatePayout(value); }
+    void Pump() override { g_.host_.Pump(); }
+    void UpdateMainCap() override { g_.hooks_.UpdateMainCap(); }
+
+private:
+    GameCycle& g_;
+};
+
+GameCycle::GameCycle(MachineState& state, Rng& rng, StripGenerator& strips, WinEvaluator& eval,
+                     CreditsBank& credits, Host& host, GameCycleHooks& hooks)
+    : s_(state), rng_(rng), strips_(strips), eval_(eval), credits_(credits), host_(host), hooks_(hooks),
+      evalHooks_(std::make_unique<EvalHooks>(*this)) {
+    payTimer_ = host_.CreateTimer("PayTimer", 40, [this]() { PayTimerTimer(); });
+    flashTimer_ = host_.CreateTimer("FlashTimer", 65, [this]() { hooks_.FlashTick(); });
+    waitTimer_ = host_.CreateTimer("WaitTimer", 1000, [this]() {
+        waitTimer_->Stop();
+        waitFired_ = true;
+    });
+    autoTimer_ = host_.CreateTimer("AutoTimer", 500, [this]() { AutoTimerTimer(); });
+}
+
+GameCycle::~GameCycle() = default;
+
+void GameCycle::Prestartgame() {
+    hooks_.CloseMainMenu();
+    hooks_.DetachReelSurface();
+    credits_.UpdatePayout(s_.Win);
+    payTimer_->Stop();
+    flashTimer_->Stop();
+    s_.DisplayedWin = s_.Win;
+    credits_.UpdateCredits(true);
+    credits_.UpdatePayout(s_.Win);
+    hooks_.HideOptionsPanel();
+    if (s_.LinkedBoardActive || s_.FreeGamesActive || s_.GameInProgress || s_.GambleBusy) return;
+    if (s_.JackpotRoundActive) return;
+    if (s_.VaultFeatureRunning) return;
+    StartGame();
+}
+
+void GameCycle::SetPayoutCaptionFromBank() {
+    if (auto caption = credits_.PayoutCaption()) hooks_.SetPayoutCaption(*caption);
+}
+
+void GameCycle::StartGame() {
+    hooks_.CentreJackpotPanel();
+    if (!s_.FreeGamesActive) {
+        hooks_.StopFeatureMusic();
+        hooks_.HideMultiplierLabel();
+    }
+    host_.Pump();
+    s_.GambleActive = false;
+    hooks_.BeforePaidGame();
+
+    const double bet = credits_.Bet();
+    if (s_.PlayLinkedJackpots && hooks_.LinkedJackpotsEnabled()) hooks_.AddLinkedJackpotBet(bet);
+    if (!s_.PlayLinkedJackpots) hooks_.HideJackpotPanel();
+
+    autoTimer_->Stop();
+    credits_.LimitBetForPaidGame();
+
+    strips_.PaidGameScheduleBeforeSave([this](int step) {
+        if (step == 2) hooks_.StopMusic();
+        if (step == 4) {
+            SetPayoutCaptionFromBank();
+            s_.GameInProgress = true;
+        }
+    });
+    hooks_.SaveProfile();
+    strips_.PaidGameScheduleAfterSave();
+
+    hooks_.PrepScreen();
+    payTimer_->Stop();
+    flashTimer_->Stop();
+    if (!s_.GambleBusy && !s_.FreeGamesActive) {
+        try {
+            credits_.UpdatePayout(s_.Win);
+            if (s_.Win > 0) Wait(250);
+
+            s_.ReelHasScatter.fill(false);
+            s_.ReelHasWild.fill(false);
+            hooks_.ClearFeatureLabel();
+            strips_.RAR();
+
+            credits_.BookBetAndWin();
+            s_.GamesPlayed += 1;
+            credits_.UpdateCredits(true);
+            host_.Pump();
+
+            std::array<bool, kMaxReels + 1> all{};
+            for (int r = 1; r <= s_.ReelCount; ++r) all[r] = true;
+            StandardSpin(all);
+            s_.GambleBusy = false;
+            credits_.UpdateCredits(true);
+        } catch (...) {
+            // A failure inside the game ends the game; the machine stays playable.
+        }
+    }
+    s_.GameInProgress = false;
+    SetPayoutCaptionFromBank();
+    hooks_.LinkedJackpotFollowUp();
+}
+
+void GameCycle::StandardSpin(const std::array<bool, kMaxReels + 1>& reels) {
+    const auto travel = StandardSpinDistances(rng_.Random(3), s_.ReelStepPixels, s_.RowCount);
+    std::array<int32_t, kMaxReels + 1> distances{};
+    for (int r = 1; r <= s_.ReelCount; ++r)
+        if (reels[r]) distances[r] = travel[r];
+    InitiateGame(reels, distances, true);
+}
+
+void GameCycle::InitiateGame(const std::array<bool, kMaxReels + 1>& reels,
+                             const std::array<int32_t, kMaxReels + 1>& distances, bool evaluate) {
+    s_.SymbolPattern = s_.VaultBackground && s_.FreeGamesActive ? 1 : 0;
+    hooks_.ResetFlash();
+    hooks_.ApplyMenuBarOption();
+    hooks_.HideCountdown();
+    tipY_ = hooks_.ScreenWidth() == 800 ? 95 : 90;
+    hooks_.UpdateMainCap();
+    hooks_.ShowReelSurface();
+
+    if (!s_.GambleBusy) {
+        hooks_.SetMultiplierLabel(" x " + std::to_string(s_.WinMultiplier) + " ");
+        if (evaluate) hooks_.RecordGame();
+        hooks_.RefreshConsole();
+        host_.Pump();
+        s_.GameInProgress = true;
+    }
+
+    for (int r = 1; r <= s_.ReelCount; ++r) {
+        s_.Reels[r].Spinning = reels[r];
+        s_.Reels[r].SpinDistance = reels[r] ? distances[r] : 0;
+        s_.Reels[r].StopState = -1;
+        s_.Reels[r].PixelOffset = 0;
+    }
+    s_.ScatterCount = 0;
+    s_.ScatterWinFlag = false;
+
+    if (!s_.GambleBusy) credits_.UpdatePayout(s_.Win);
+    flashTimer_->Stop();
+    payTimer_->Stop();
+    hooks_.InitScreen(false);
+
+    if (!s_.FreeGamesActive && !s_.UltrafastMode) hooks_.ShowSpinTip(rng_.Random(150), tipY_);
+    hooks_.PresentScreen();
+
+    hooks_.AnimateSpin(s_);
+    if (s_.ShuttingDown) return;
+
+    ReadWindow(s_);
+    if (evaluate) {
+        if (!s_.GambleBusy) {
+            int scatters = 0;
+            for (SymbolId v : s_.Window) scatters += v == sym::Scatter;
+            s_.ScatterCount = scatters;
+        }
+        hooks_.InitScreen(false);
+
+        eval_.ScatterPay();
+        hooks_.AddScatterBonus();
+        if (!s_.GambleBusy) eval_.CalcnPayWins(*evalHooks_);
+        if (s_.Win > 0 && s_.PlayWinMusic == 1 && !s_.FreeGamesActive) hooks_.PlayMusicNew(s_.Win);
+        if (!s_.GambleBusy && !s_.FeaturesDisallowed) hooks_.FeatureTriggers();
+    }
+    s_.GameInProgress = false;
+    s_.GameReady = true;
+    hooks_.SaveProfile();
+}
+
+void GameCycle::AutoPlay() {
+    if (s_.FreeGamesActive && !s_.AutoplayOn) return;
+    s_.AutoplayOn = !s_.AutoplayOn;
+    if (!s_.AutoplayOn || s_.GameInProgress || s_.GambleBusy) return;
+    while (s_.AutoplayOn && !s_.ShuttingDown) {
+        if (!payTimer_->Enabled() && !s_.GameInProgress && !s_.FreeGamesActive && !s_.VaultFeatureRunning &&
+            !s_.JackpotRoundActive) {
+            Prestartgame();
+            host_.Pump();
+        } else {
+            // Waiting for the count-up or a feature: sleep until the next event.
+            host_.PumpWait();
+        }
+    }
+}
+
+void GameCycle::Wait(int ms) {
+    waitFired_ = false;
+    waitTimer_->SetInterval(ms);
+    waitTimer_->Start();
+    bool first = true;
+    while (!waitFired_ && !s_.ShuttingDown) {
+        if (first && s_.UltrafastMode) {
+            waitTimer_->Stop();
+            break;
+        }
+        first = false;
+        host_.PumpWait();
+    }
+}
+
+void GameCycle::ForceWait(int ms) {
+    waitFired_ = false;
+    waitTimer_->SetInterval(ms);
+    waitTimer_->Start();
+    while (!waitFired_ && !s_.ShuttingDown) host_.PumpWait();
+}
+
+void GameCycle::ScreenClicked() {
+    clicked_ = true;
+    timedClicked_ = true;
+}
+
+void GameCycle::WaitforDXClick() {
+    clicked_ = false;
+    while (!clicked_ && !s_.ShuttingDown) {
+        hooks_.PresentScreen();
+        host_.PumpWait();
+    }
+}
+
+void GameCycle::WaitSecondsforDXClick(int ms) {
+    timedClicked_ = false;
+    const int64_t until = host_.Ticks() + ms;
+    // A timer makes sure a waiting pump wakes up when the time is over.
+    auto deadline = host_.CreateTimer("ClickDeadline", ms, []() {});
+    deadline->Start();
+    while (!timedClicked_ && !s_.ShuttingDown && host_.Ticks() < until) host_.PumpWait();
+}
+
+void GameCycle::PayTimerTimer() {
+    if (s_.ShuttingDown) {
+        payTimer_->Stop();
+        return;
+    }
+    if (noWinCounter_) s_.DisplayedWin = s_.Win;
+    VisualCountWin();
+}
+
+void GameCycle::VisualCountWin() {
+    const double w = s_.Win;
+    double d = s_.DisplayedWin;
+    if (d >= w) {
+        payTimer_->Stop();
+        if (w > 1000) hooks_.StopMusic();
+        credits_.UpdatePayout(d);
+        return;
+    }
+    if (w <= 1000) {
+        d += w - 51 >= d ? 10 : 1;
+    } else if (d == 0) {
+        d = 100;
+    } else if (d >= 200 && w - 10000000 >= d) {
+        d += 500000;
+    } else if (d >= 200 && w - 1000000 >= d) {
+        d += 50000;
+    } else if (d >= 200 && w - 100000 >= d) {
+        d += 20000;
+    } else if (d >= 200 && w - 10000 >= d) {
+        d += 2000;
+    } else if (d >= 200 && w - 5000 >= d) {
+        d += 1000;
+    } else if (d >= 200 && (w - 500 >= d || w - 200 >= d)) {
+        d += 100;
+    } else {
+        d = std::min(d + 5, w);
+    }
+    s_.DisplayedWin = d;
+    credits_.UpdatePayout(d);
+}
+
+void GameCycle::AutoTimerTimer() {
+    if (host_.Minimised())
+        hooks_.FlashTaskbar();
+    else
+        autoTimer_->Stop();
+}
+
+void GameCycle::PauseGame1Click() { hooks_.ShowMessage("Game is Paused, press Enter or click OK to continue."); }
+
+void GameCycle::CompleteCountUp() {
+    payTimer_->Stop();
+    flashTimer_->Stop();
+    s_.DisplayedWin = s_.Win;
+    credits_.UpdatePayout(s_.Win);
+}
+
+}  // namespace tresmont

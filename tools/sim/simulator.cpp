@@ -1,0 +1,94 @@
+#include "tools/sim/simulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/atomic_file.h"
+#include "platform/settings_store.h"
+#include "records/profile_store.h"
+
+namespace tresmont {
+
+double SimReport::RtpCi95() const {
+    if (games < 2 || bet <= 0) return 0;
+    const double n = static_cast<double>(games);
+    const double betPerGame = bet / n;
+    const double mean = won / n;
+    const double var = std::max(0.0, (sumSquares - n * mean * mean) / (n - 1));
+    return 1.96 * std::sqrt(var / n) / betPerGame;
+}
+
+// The game's saves go to the profile store when there is one; nothing else is needed
+// without a screen or sound.
+class Simulator::Hooks final : public GameCycleHooks, public CreditHooks {
+public:
+    explicit Hooks(ProfileStore* profile) : profile_(profile) {}
+    void SaveProfile() override {
+        if (profile_) profile_->SPP();
+    }
+
+private:
+    ProfileStore* profile_;
+};
+
+Simulator::Simulator(const SimOptions& options)
+    : rng_(options.seed), strips_(state_, rng_), eval_(state_, cells_) {
+    if (options.storeFolder) {
+        // Millions of saves need no protection against a power cut (see SetAtomicWritesDurable).
+        SetAtomicWritesDurable(false);
+        std::filesystem::create_directories(*options.storeFolder);
+        // The settings store lives inside the simulation's folder, never in the player's.
+        store_ = std::make_unique<SettingsStore>(*options.storeFolder / "settings-store");
+        profile_ = std::make_unique<ProfileStore>(state_, rng_, *store_, *options.storeFolder);
+    }
+    hooks_ = std::make_unique<Hooks>(profile_.get());
+    credits_ = std::make_unique<CreditsBank>(state_, strips_, *hooks_);
+    cycle_ = std::make_unique<GameCycle>(state_, rng_, strips_, eval_, *credits_, host_, *hooks_);
+
+    // Start-up as the game does it: the stored profile, a first regeneration, random
+    // reel positions, the pay data.
+    if (profile_) profile_->LoadPlayerProfile();
+    if (state_.GamesPlayed == 0) state_.GamesPlayed = 1;
+    state_.PayoutMode = options.payoutMode;
+    state_.BetPerLine = options.betPerLine;
+    state_.UltrafastMode = 1;
+    strips_.RAR();
+    strips_.RandomizeReel(1);
+    for (int r = 1; r <= kMaxReels; ++r) state_.Reels[r].StopIndex = rng_.Random(kStops);
+    strips_.RandomizeReel(1);
+    eval_.TPLReset();
+    ReadWindow(state_);
+}
+
+Simulator::~Simulator() = default;
+
+void Simulator::PlayOne() {
+    MachineState& s = state_;
+    const double betBefore = s.LifetimeBet;
+    cycle_->Prestartgame();
+    const double bet = s.LifetimeBet - betBefore;
+
+    report_.games += 1;
+    report_.bet += bet;
+    report_.won += s.Win;
+    report_.wonScatters += s.ScatterWin;
+    report_.wonLines += s.Win - s.ScatterWin;
+    report_.sumSquares += s.Win * s.Win;
+    if (s.Win > 0) {
+        report_.hits += 1;
+        losingStreak_ = 0;
+    } else {
+        report_.longestLosingStreak = std::max(report_.longestLosingStreak, ++losingStreak_);
+    }
+    if (s.ScatterCount >= 3) report_.triggers += 1;
+    report_.largestWin = std::max(report_.largestWin, s.Win);
+}
+
+void Simulator::Play(int64_t games) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int64_t i = 0; i < games; ++i) PlayOne();
+    report_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace tresmont

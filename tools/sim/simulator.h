@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/credits.h"
+#include "engine/game_cycle.h"
+#include "engine/machine_state.h"
+#include "engine/reel_strips.h"
+#include "engine/rng.h"
+#include "engine/win_evaluation.h"
+#include "platform/virtual_host.h"
+
+namespace tresmont {
+
+class ProfileStore;
+class SettingsStore;
+
+// Totals of a simulated run.
+struct SimReport {
+    int64_t games = 0;
+    double bet = 0;
+    double won = 0;
+    double wonLines = 0;
+    double wonScatters = 0;
+    double sumSquares = 0;     // of each game's win, for the confidence interval
+    int64_t hits = 0;          // games with a win
+    int64_t triggers = 0;      // games with three or more scatters
+    double largestWin = 0;
+    int64_t longestLosingStreak = 0;
+    double seconds = 0;
+
+    double Rtp() const { return bet > 0 ? won / bet : 0; }
+    // Half-width of the 95% confidence interval of the return.
+    double RtpCi95() const;
+};
+
+struct SimOptions {
+    uint64_t seed = 1;
+    int payoutMode = 4;
+    int betPerLine = 8;
+    // Where the records go. Without a folder nothing is written (the machine alone).
+    std::optional<std::filesystem::path> storeFolder;
+};
+
+// Plays paid games through the game's own cycle (spin request, regeneration schedule,
+// booking, travel, evaluation, saves) on the virtual host, in ultrafast mode with
+// nothing drawn and nothing played.
+class Simulator {
+public:
+    explicit Simulator(const SimOptions& options);
+    ~Simulator();
+
+    void PlayOne();
+    void Play(int64_t games);
+    const SimReport& Report() const { return report_; }
+    MachineState& State() { return state_; }
+
+private:
+    class Hooks;
+
+    MachineState state_;
+    TImageLocations cells_;
+    FastRng rng_;
+    StripGenerator strips_;
+    WinEvaluator eval_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<ProfileStore> profile_;
+    std::unique_ptr<Hooks> hooks_;
+    std::unique_ptr<CreditsBank> credits_;
+    VirtualHost host_;
+    std::unique_ptr<GameCycle> cycle_;
+    SimReport report_;
+    int64_t losingStreak_ = 0;
+};
+
+}  // namespace tresmont
