@@ -136,6 +136,13 @@ void GameScreen::UpdateFeatureLabel(const std::string& text, bool visible) {
     label.Visible = visible;
 }
 
+void GameScreen::SetMultiplierLabel(const std::string& caption) {
+    OverlayPanel& label = Panels.LabelMultiplier;
+    label.Text = caption;
+    label.Rect.moveLeft(State.FreeGamesActive ? playRect_.left() : 592);
+    label.Visible = true;
+}
+
 void GameScreen::DXDraw1RestoreSurface() {
     if (DrawMeterPanelHook) DrawMeterPanelHook(true, State.Win);
     PrepScreen();

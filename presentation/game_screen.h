@@ -74,6 +74,10 @@ public:
     void InitFlip();
     void InitAlphaScreen(bool present);
     void UpdateFeatureLabel(const std::string& text, bool visible);
+    // The multiplier label (" x 3 "): shown with its caption; while free games run its
+    // left edge follows the reel window's.
+    void SetMultiplierLabel(const std::string& caption);
+    void HideMultiplierLabel() { Panels.LabelMultiplier.Visible = false; }
     void DXDraw1RestoreSurface();
     void InitDirectX();
     void DrawPayLine(int first, int last, int skip);

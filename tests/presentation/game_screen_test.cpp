@@ -116,6 +116,26 @@ TEST(GameScreenTest, PlacementFollowsPlayAndTheLinkedJackpotPanel) {
     EXPECT_FALSE(rig.Screen.Panels.LabelFree.Visible);
 }
 
+TEST(GameScreenTest, MultiplierLabelFollowsTheReelWindowDuringFreeGames) {
+    ScreenRig rig;
+    rig.Screen.PrepScreen();
+    rig.Screen.SetMultiplierLabel(" x 1 ");
+    EXPECT_EQ(rig.Screen.Panels.LabelMultiplier.Rect, QRect(592, 30, 99, 23));
+    EXPECT_TRUE(rig.Screen.Panels.LabelMultiplier.Visible);
+    rig.State.FreeGamesActive = true;
+    rig.Screen.SetMultiplierLabel(" x 3 ");
+    EXPECT_EQ(rig.Screen.Panels.LabelMultiplier.Rect, QRect(52, 30, 99, 23));
+    EXPECT_EQ(rig.Screen.Panels.LabelMultiplier.Text, " x 3 ");
+    const QImage shown = rig.Screen.ComposeImage();
+    int yellow = 0;
+    for (int y = 30; y < 53; ++y)
+        for (int x = 52; x < 151; ++x) yellow += qRed(shown.pixel(x, y)) > 200 && qGreen(shown.pixel(x, y)) > 200 && qBlue(shown.pixel(x, y)) < 80;
+    EXPECT_GT(yellow, 5);   // yellow caption on black
+    EXPECT_EQ(shown.pixel(53, 31), 0xFF000000u);
+    rig.Screen.HideMultiplierLabel();
+    EXPECT_FALSE(rig.Screen.Panels.LabelMultiplier.Visible);
+}
+
 TEST(GameScreenTest, SelectiveRedrawTouchesOnlyCellsOfThatSymbol) {
     ScreenRig rig;
     rig.Screen.InitScreen(false);

@@ -90,9 +90,7 @@ bool JackpotPanel(DemoGame& g, const QDir& dir) {
     g.State.DiamondWildCount = 3;
     g.Strips.RAR();
     g.Screen.UpdateFeatureLabel(std::to_string(g.State.FreeGamesLeft - 1) + " Free Games Remaining", true);
-    auto& multiplier = g.Screen.Panels.LabelMultiplier;
-    multiplier.Text = " x 3 ";
-    multiplier.Visible = true;
+    g.Screen.SetMultiplierLabel(" x " + std::to_string(g.State.WinMultiplier) + " ");
     g.Redraw();
     return Save(g.Screen.ComposeImage(), dir, "game-jackpot-panel.png");
 }
