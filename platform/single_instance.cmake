@@ -1,0 +1,3 @@
+add_library(tresmont_single_instance STATIC ${CMAKE_CURRENT_LIST_DIR}/single_instance.cpp)
+target_include_directories(tresmont_single_instance PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(tresmont_single_instance PUBLIC rt)
