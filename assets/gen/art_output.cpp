@@ -67,8 +67,6 @@ static bool Save(const QImage& img, const QString& path, QString& error) {
     if (jpeg) {
         w.setQuality(92);
         w.setOptimizedWrite(true);
-    } else {
-        w.setCompression(6);
     }
     if (!w.write(img)) {
         error = "cannot write " + path + ": " + w.errorString();
