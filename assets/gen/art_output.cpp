@@ -6,10 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QMutex>
 
-#include <atomic>
-#include <thread>
 
 namespace tresmont::art {
 
@@ -20,6 +17,11 @@ QImage PaintItem(const ManifestItem& item, QString& error) {
         error = "no painter for item " + item.name;
         return {};
     }
+    // The first painting of a lettering style in a thread can differ by a few edge pixels
+    // from later ones (the font engine warms its caches), so every item is painted twice
+    // and the second, settled picture is kept: the files then do not depend on the order
+    // in which the worker threads happen to take the items.
+    (*paint)();
     QImage img = (*paint)();
     if (img.isNull()) {
         error = "painter of " + item.name + " gave no picture";
@@ -76,29 +78,14 @@ static bool Save(const QImage& img, const QString& path, QString& error) {
 }
 
 bool WritePictures(const std::vector<ManifestItem>& items, const QString& dir, QString& error) {
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
-    QMutex errorLock;
-    auto worker = [&] {
-        for (;;) {
-            const size_t i = next.fetch_add(1);
-            if (i >= items.size() || failed) return;
-            const ManifestItem& item = items[i];
-            if (item.file.isEmpty()) continue;
-            QString why;
-            QImage img = PaintItem(item, why);
-            if (img.isNull() || !Save(StoredForm(img, item), dir + "/" + item.file, why)) {
-                QMutexLocker lock(&errorLock);
-                if (!failed) error = why;
-                failed = true;
-                return;
-            }
-        }
-    };
-    std::thread helper(worker);
-    worker();
-    helper.join();
-    return !failed;
+    // One thread, in manifest order: the font engine's caches are shared state, so a
+    // fixed painting order is what makes the files the same on every run.
+    for (const ManifestItem& item : items) {
+        if (item.file.isEmpty()) continue;
+        QImage img = PaintItem(item, error);
+        if (img.isNull() || !Save(StoredForm(img, item), dir + "/" + item.file, error)) return false;
+    }
+    return true;
 }
 
 QImage ContactSheet(const std::vector<ManifestItem>& items) {

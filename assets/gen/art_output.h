@@ -18,8 +18,8 @@ QImage PaintItem(const ManifestItem& item, QString& error);
 // the key colour in every fully transparent pixel; opaque pictures lose their alpha.
 QImage StoredForm(const QImage& painted, const ManifestItem& item);
 
-// Writes every picture of the manifest below dir (two worker threads). Returns false
-// and fills error on the first failure.
+// Writes every picture of the manifest below dir, in manifest order. Returns false and
+// fills error on the first failure.
 bool WritePictures(const std::vector<ManifestItem>& items, const QString& dir, QString& error);
 
 // One overview picture of every item with its name.
