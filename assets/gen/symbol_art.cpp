@@ -173,8 +173,9 @@ void PaintCamera(QPainter& p, const QRectF& box, bool ledOn) {
     p.drawPath(arm);
     // housing, tilted down towards the viewer's left
     p.save();
-    p.translate(72, 58);
+    p.translate(76, 58);
     p.rotate(-14);
+    p.scale(0.92, 0.92);
     QRectF housing(-40, -16, 80, 34);
     p.setPen(kInkPen);
     QLinearGradient hg(housing.topLeft(), housing.bottomLeft());
