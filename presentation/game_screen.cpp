@@ -70,7 +70,7 @@ void GameScreen::InitScreen(bool present) {
     reels.Draw(Backdrop(), 0, -reelRect_.left(), -reelRect_.top());
     DrawReelSeparators();
     // Covered by the symbols; only their crossings of the gaps stay as coloured marks.
-    DrawPayLine(1, 20, 0);
+    DrawPayLine(1, State.RowCount >= 4 ? 30 : 20, 0);
     SetReelContents();
     reels.BeginScene();
     DrawReelContents();
@@ -171,6 +171,7 @@ void GameScreen::DrawPayLine(int first, int last, int skip) {
             if (cell >= 1 && cell <= 5) y = 64;
             else if (cell >= 6 && cell <= 10) y = 194;
             else if (cell >= 11 && cell <= 15) y = 324;
+            else if (cell >= 16 && cell <= 20 && State.RowCount >= 4) y = 454;
             if (reel == 1) reels.MoveTo(x, y);
             else reels.LineTo(x, y);
         }
