@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/virtual_host.h"
+#include "presentation/paytable_screen.h"
+#include "presentation/win_display.h"
 #include "tools/shots/demo_game.h"
 
 namespace {
@@ -73,6 +75,55 @@ bool Dollars(DemoGame& g, const QDir& dir) {
     return Save(g.Screen.ComposeImage(), dir, "game-dollars.png");
 }
 
+tresmont::DisplayControl Control(DemoGame& g) {
+    tresmont::DisplayControl c;
+    c.StopFlashTimer = [&g] { g.Flasher.StopFlashing(); };
+    return c;
+}
+
+// "Show All Paylines": every line over the dimmed reel window.
+bool Paylines(DemoGame& g, const QDir& dir) {
+    g.Flasher.StopFlashing();
+    g.Sources.ShowWinsInDollars = 0;
+    g.Redraw();
+    tresmont::WinDisplay display(g.State, g.Screen, g.Helpers, Control(g));
+    if (!display.ShowAllPaylines()) return false;
+    return Save(g.Screen.ComposeImage(), dir, "paylines.png");
+}
+
+// A click on the number button of line 8 (a V through the bottom row).
+bool PaylineHighlight(DemoGame& g, const QDir& dir) {
+    g.Flasher.StopFlashing();
+    g.Redraw();
+    tresmont::WinDisplay display(g.State, g.Screen, g.Helpers, Control(g));
+    if (display.HighlightPayline(20, 455) != 8) return false;
+    return Save(g.Screen.ComposeImage(), dir, "payline-highlight.png");
+}
+
+// The paytable at a bet of 80 credits per line.
+bool Paytable(DemoGame& g, const QDir& dir) {
+    g.Flasher.StopFlashing();
+    g.State.BetPerLine = 80;
+    g.Redraw();
+    tresmont::PaytableScreen paytable(g.State, g.Screen, g.Helpers, nullptr, Control(g));
+    const bool shown = paytable.NewShowPayTable();
+    const bool saved = shown && Save(g.Screen.ComposeImage(), dir, "paytable.png");
+    paytable.NewClosePayTable();
+    g.State.BetPerLine = 8;
+    return saved;
+}
+
+// The help picture; without a host it does not wait for its close click.
+bool Help(DemoGame& g, const QDir& dir) {
+    g.Flasher.StopFlashing();
+    g.Redraw();
+    tresmont::PaytableScreen help(g.State, g.Screen, g.Helpers, nullptr, Control(g));
+    const bool shown = help.Help1Click();
+    const bool saved = shown && Save(g.Screen.ComposeImage(), dir, "help.png");
+    help.CloseHelp();
+    return saved;
+}
+
 // Free games of the diamond feature: the feature jackpot on the meter panel, the
 // best-win gauge, the free-games label and the multiplier.
 bool JackpotPanel(DemoGame& g, const QDir& dir) {
@@ -119,7 +170,9 @@ int main(int argc, char** argv) {
     if (!problems.empty()) std::fprintf(stderr, "%s", problems.c_str());
     game.Start();
 
-    const std::function<bool(DemoGame&, const QDir&)> shots[] = {Idle, MidSpin, Win, Dollars, JackpotPanel};
+    // The free-games picture comes last: it leaves the machine in free games.
+    const std::function<bool(DemoGame&, const QDir&)> shots[] = {
+        Idle, MidSpin, Win, Dollars, Paylines, PaylineHighlight, Paytable, Help, JackpotPanel};
     bool ok = true;
     for (const auto& shot : shots) ok = shot(game, dir) && ok;
     return ok ? 0 : 1;
