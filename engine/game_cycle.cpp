@@ -235,7 +235,9 @@ void GameCycle::WaitSecondsforDXClick(int ms) {
     // A timer makes sure a waiting pump wakes up when the time is over.
     auto deadline = host_.CreateTimer("ClickDeadline", ms, []() {});
     deadline->Start();
+    timedWaiting_ = true;
     while (!timedClicked_ && !s_.ShuttingDown && host_.Ticks() < until) host_.PumpWait();
+    timedWaiting_ = false;
 }
 
 void GameCycle::PayTimerTimer() {

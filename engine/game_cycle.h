@@ -93,6 +93,8 @@ public:
     void WaitSecondsforDXClick(int ms);
     // The screen surface was clicked (input sets the flags the click waits watch).
     void ScreenClicked();
+    // A timed wait for a click runs: a click on the screen only ends that wait.
+    bool TimedClickWaiting() const { return timedWaiting_; }
 
     void PayTimerTimer();
     void VisualCountWin();
@@ -127,6 +129,7 @@ private:
     bool waitFired_ = false;
     bool clicked_ = false;
     bool timedClicked_ = false;
+    bool timedWaiting_ = false;
     bool noWinCounter_ = false;
     int tipY_ = 95;
 };

@@ -9,10 +9,10 @@ if [ -x "$build/bin/tresmont" ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "There is no display to open the game window on."
     echo "Run it in a virtual display instead:"
-    echo "  xvfb-run -a -s '-screen 0 1024x768x24' scripts/play.sh"
+    echo "  xvfb-run -a -s '-screen 0 1024x768x24' scripts/play.sh $*"
     exit 1
   fi
   cd "$build/game" && exec ../bin/tresmont "$@"
 fi
-echo "The game window is not built yet; here is the machine playing 100000 paid games:"
-exec "$build/bin/tresmont-sim" --games 100000 --seed 1
+echo "The game was not built; see the messages above." >&2
+exit 1

@@ -1,0 +1,482 @@
+#include "app/form_main_game.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "app/null_audio.h"
+#include "engine/number_format.h"
+#include "platform/settings_store.h"
+#include "presentation/fonts.h"
+#include "records/common_data.h"
+#include "records/file_names.h"
+#include "records/profile_store.h"
+#include "records/store_folder.h"
+#include "sound/reel_sound_bridge.h"
+#include "sound/reel_sounds.h"
+#include "sound/sound.h"
+#include "sound/sound_controller.h"
+#include "sound/wave_list.h"
+#include "sound/wave_resources.h"
+
+#ifdef TRESMONT_HAVE_ASSETS
+#include "assets/asset_resources.h"
+#endif
+
+namespace tresmont {
+
+namespace {
+// The switch word of the owner access code: a slash and ten lower-case letters.
+constexpr std::string_view kOwnerSwitchWord = "/vaultkeyed";
+constexpr std::string_view kCriticalFileMessage = "A critical game file is damaged. Please reinstall this game.";
+constexpr std::string_view kScreenSizeWarning = "This game requires a screen resolution of 800 x 600 or greater.";
+constexpr std::string_view kRepairDone = "Repair complete. Please restart this game for repairs to take effect.";
+}  // namespace
+
+TFormMainGame::TFormMainGame(Environment env)
+    : env_(std::move(env)),
+      host_(*env_.host),
+      dialogs_(*env_.dialogs),
+      window_(env_.window ? *env_.window : noWindow_) {
+    rng_ = std::make_unique<FastRng>(env_.seed ? env_.seed : ClockSeed());
+    strips_ = std::make_unique<StripGenerator>(State, *rng_);
+    eval_ = std::make_unique<WinEvaluator>(State, Cells);
+    credits_ = std::make_unique<CreditsBank>(State, *strips_, *this);
+    cycle_ = std::make_unique<GameCycle>(State, *rng_, *strips_, *eval_, *credits_, host_, *this);
+    for (const auto& a : env_.args)
+        if (a == "/nowincounter") cycle_->SetNoWinCounter(FirstArg() == "/nowincounter");
+}
+
+TFormMainGame::~TFormMainGame() = default;
+
+void TFormMainGame::Deferred(std::string_view action) {
+    if (OnDeferredAction) OnDeferredAction(action);
+}
+
+std::string TFormMainGame::OwnerAccessCode() const {
+    std::string code(kOwnerSwitchWord);
+    code += std::to_string(State.GameType);
+    if (!definition_.Title.empty()) code += definition_.Title[0];
+    return code;
+}
+
+bool TFormMainGame::FormCreate() {
+    // 1. Surfaces, the display preferences, the display mode.
+    screen_ = std::make_unique<GameScreen>(State, Cells, Lists);
+    helpers_ = std::make_unique<DrawingHelpers>(*screen_, State, &host_);
+    panel_ = std::make_unique<MeterPanel>(*screen_, State, sources_, *helpers_);
+    screen_->DrawMeterPanelHook = [this](bool present, double win) { panel_->DrawMeterPanel(present, win); };
+    animator_ = std::make_unique<ReelAnimator>(State, *screen_, host_, *rng_);
+    flasher_ = std::make_unique<WinFlasher>(State, *screen_, nullptr);
+    winDisplay_ = std::make_unique<WinDisplay>(State, *screen_, *helpers_, Control());
+    paytable_ = std::make_unique<PaytableScreen>(State, *screen_, *helpers_, &host_, Control());
+    paytable_->MainMenuShowing = [this]() { return mainMenuShown_; };
+    paytable_->ReturnTo = [this](ScreenReturn to) {
+        if (to == ScreenReturn::MainMenu) {
+            ShowMainMenu();
+        } else {
+            State.GameReady = true;
+            credits_->UpdateCredits(true);
+        }
+    };
+    Log("surfaces");
+    store_ = std::make_unique<SettingsStore>(env_.settingsRoot.empty() ? SettingsStore::DefaultRoot() : env_.settingsRoot);
+    common_ = std::make_unique<TCommonData>(*store_);
+    Log("TCommonData");
+    screenMode_ = env_.screen;
+
+    // 2-3. Full screen or a window.
+    const bool noSwitch = FirstArg() == "/w" || SecondArg() == "/W";
+    if (!noSwitch && (common_->ForceFullScreen || screenMode_.Width == 800)) {
+        const bool deep = FirstArg() == "/32" || SecondArg() == "/32";
+        if (display_.ChangeRes(800, 600, 75, deep ? 32 : 16) != 0) display_.ChangeRes(800, 600, 60, 16);
+        displayChanged_ = true;
+        fullScreen_ = true;
+    }
+
+    // 4-5. Menu bar on wide displays; the rows; a warning on small screens.
+    menuBarAttached_ = screenMode_.Width >= 1024;
+    State.RowCount = 3;
+    if (screenMode_.Height < 600) dialogs_.ShowMessage(std::string(kScreenSizeWarning));
+
+    // 6-7. Engine defaults, the store folder.
+    aspect_ = screenMode_.Height > 0 ? static_cast<double>(screenMode_.Width) / screenMode_.Height : 4.0 / 3.0;
+    State = MachineState{};
+    State.WildSymbol = sym::Wildcard;
+    State.ShuttingDown = false;
+    const std::filesystem::path folder = StoreFolder();
+    Log("StoreFolder");
+
+    // 8. The game definition.
+    const auto definition = ReadGameDefinition(DataFileName(folder, names::kGameDefinitionFile));
+    if (!definition) {
+        dialogs_.ShowMessage(std::string(kCriticalFileMessage));
+        window_.Close();
+        return false;
+    }
+    definition_ = *definition;
+    State.GameType = definition_.GameType;
+    State.CreditValue = definition_.CreditValue;
+    Log("game definition");
+
+    // 9. The stored profile.
+    profile_ = std::make_unique<ProfileStore>(State, *rng_, *store_, folder);
+    profile_->SetCreditsRefresh([this]() { credits_->UpdateCredits(true); });
+    profile_->LoadPlayerProfile();
+    Log("LoadPlayerProfile");
+
+    // 10. Window mode.
+    if (aspect_ > 1.65) State.RunInWindow = 1;
+    const bool wSwitch = FirstArg() == "/w" || FirstArg() == "/W";
+    if (wSwitch) {
+        State.RunInWindow = 1;
+        common_->ForceFullScreen = false;
+        common_->Save();
+    }
+    // A desktop wider than 4:3 plays in a window, where the scaled picture is not
+    // stretched out of shape; nothing of the desktop was changed to get there.
+    if (State.RunInWindow && fullScreen_) {
+        display_.RestoreDesktop();
+        displayChanged_ = false;
+        fullScreen_ = false;
+    }
+    screen_->DisplayWidth = fullScreen_ ? 800 : screenMode_.Width;
+    screen_->DisplayHeight = fullScreen_ ? 600 : screenMode_.Height;
+    screen_->FullScreen = fullScreen_;
+    window_.SetFullScreen(fullScreen_, wSwitch);
+    window_.AttachMenuBar(menuBarAttached_);
+
+    // 11. Features, then a first regeneration.
+    strips_->RAR();
+    Log("RAR");
+
+    // 12-13. Meters and a regeneration.
+    credits_->UpdateCredits(true);
+    credits_->UpdatePayout(0);
+    strips_->RandomizeReel(1);
+
+    // 14. Paylines, the drawing system, titles, timers.
+    InstallFontSubstitutes();
+    QString manifest = QString::fromStdString(env_.artManifest);
+    if (manifest.isEmpty()) {
+#ifdef TRESMONT_HAVE_ASSETS
+        InitAssetResources();
+#endif
+        manifest = ":/art/manifest.tsv";
+    }
+    LoadImageLists(manifest, Lists);
+    screen_->InitDirectX();
+    appTitle_ = "Velmora\u00AE: " + definition_.Title;
+    window_.SetTitle(definition_.Title);
+    UpdateMainCap();
+    cycle_->PayTimer().Stop();
+    cycle_->FlashTimer().Stop();
+    window_.SetMenuItemVisible("Show &Paylines 21-25", true);
+
+    // 15. Reel positions.
+    for (int r = 1; r <= kMaxReels; ++r) {
+        ReelRecord& reel = State.Reels[r];
+        reel.Spinning = true;
+        reel.SpinDistance = 0;
+        reel.PixelOffset = 0;
+        reel.StopState = -1;
+        reel.StopIndex = rng_->Random(kStops);
+    }
+    strips_->RandomizeReel(1);
+
+    // 16. Program path, feature timer.
+    State.ProgramPath = env_.programPath.substr(0, 250);
+    State.FeatureTimerSeconds = std::max(1, State.FeatureTimerSeconds);
+
+    // 17. Sound, then the drawing position table.
+    try {
+        if (!env_.audio || !env_.wavePlayer) {
+            auto silent = std::make_unique<NullAudio>();
+            env_.audio = silent.get();
+            env_.wavePlayer = silent.get();
+            silentAudio_ = std::move(silent);
+        }
+        sound_ = std::make_unique<TSound>(*env_.audio);
+        bool fatal = false;
+        sound_->Start([&](const std::string& message) {
+            dialogs_.ShowMessage(message);
+            fatal = true;
+        });
+        if (fatal) {
+            window_.Close();
+            return false;
+        }
+        waves_ = std::make_unique<TWaveList>(*env_.wavePlayer);
+        waves_->Load(ResourceWaveClips());
+        soundController_ = std::make_unique<SoundController>(State, *sound_, *waves_, *rng_,
+                                                              [this](int ms) { cycle_->Wait(ms); });
+        reelSounds_ = std::make_unique<ReelSounds>(State, *soundController_);
+        reelBridge_ = std::make_unique<ReelSoundBridge>(*reelSounds_);
+        animator_->SetSounds(reelBridge_.get());
+        helpers_->SetSounds(reelBridge_.get());
+        Log("TSound");
+    } catch (...) {
+        // The game plays on without sound.
+    }
+    Cells = TImageLocations{};
+    Log("TImageLocations");
+
+    // 18. The owner menu.
+    ownerMenu_ = FirstArg() == OwnerAccessCode();
+    window_.ShowOwnerMenu(ownerMenu_);
+
+    // 19. Pay data, options, the profile saved.
+    eval_->TPLReset();
+    Log("TPLReset");
+    State.ReelStepPixels = 18;
+    RefreshMenuChecks();
+    SaveProfile();
+    State.ExtraWildCount = 0;
+    State.DiamondWildCount = 0;
+    created_ = true;
+    return true;
+}
+
+void TFormMainGame::PlayGreeting() {
+    if (!created_) return;
+    try {
+        screen_->PrepScreen();
+    } catch (...) {
+    }
+    strips_->RAR();
+    host_.Pump();
+    if (common_->ShowMainMenu) {
+        ShowMainMenu();
+    } else {
+        State.GameReady = true;
+        playStarted_ = true;
+        screen_->PlayStarted = true;
+        screen_->ReelSurfaceVisible = true;
+        screen_->InitScreen(true);
+        credits_->UpdateCredits(true);
+    }
+    strips_->CreditCheckRegeneration();
+    if (common_->ShowMainMenu) ShowMainMenu();
+}
+
+void TFormMainGame::AppOnDeActivate() {
+    if (State.ShuttingDown) return;
+    Deferred("hide console");
+    host_.Pump();
+    StopMusic();
+}
+
+void TFormMainGame::AppOnActivate() {
+    // Our full screen is a window over the desktop: no other program can change its
+    // mode behind our back, so there is nothing to rebuild unless the emulated mode was
+    // lost (it never is); the repaint covers an exposed window.
+    if (!common_ || !common_->ForceFullScreen || State.ShuttingDown) return;
+    if (!fullScreen_ || screen_->DisplayWidth == 800) {
+        window_.Repaint();
+        return;
+    }
+}
+
+void TFormMainGame::FormClose() {
+    if (closed_) return;
+    closed_ = true;
+    State.FreeGamesLeft = 0;
+    State.ShuttingDown = true;
+    StopMusic();
+    sound_.reset();
+    host_.Pump();
+    State.FreeGamesActive = false;
+    State.JackpotRoundActive = false;
+    host_.Pump();
+    cycle_->PayTimer().Stop();
+    cycle_->FlashTimer().Stop();
+    cycle_->WaitTimer().Stop();
+    cycle_->AutoTimer().Stop();
+    State.GameInProgress = false;
+    State.FreeGamesLeft = 0;
+    State.AutoplayOn = false;
+    // The pending win goes into the credits before the last save.
+    State.Credits += State.Win;
+    if (profile_) profile_->SPP();
+    host_.Pump();
+    if (displayChanged_) display_.RestoreDesktop();
+}
+
+void TFormMainGame::EndProgram() {
+    State.ShuttingDown = true;
+    window_.Close();
+}
+
+void TFormMainGame::AutoRepair() {
+    try {
+        if (store_ && store_->DeleteValue(names::kStoreKey, names::kCommonDataValue))
+            dialogs_.ShowMessage(std::string(kRepairDone));
+    } catch (...) {
+    }
+}
+
+// --- hooks of the game cycle -----------------------------------------------------------
+
+void TFormMainGame::CloseMainMenu() { mainMenuShown_ = false; }
+
+void TFormMainGame::BeforePaidGame() {
+    // The reels and meters take the screen back from whatever was on it.
+    playStarted_ = true;
+    screen_->PlayStarted = true;
+    screen_->ReelSurfaceVisible = true;
+    window_.SetHandCursor(false);
+}
+
+void TFormMainGame::HideMultiplierLabel() { screen_->Panels.LabelMultiplier.Visible = false; }
+
+void TFormMainGame::SetMultiplierLabel(const std::string& text) {
+    // The caption follows every spin; the label itself shows only while free games run.
+    const bool visible = screen_->Panels.LabelMultiplier.Visible;
+    screen_->SetMultiplierLabel(text);
+    screen_->Panels.LabelMultiplier.Visible = visible;
+}
+
+DisplayControl TFormMainGame::Control() {
+    DisplayControl c;
+    c.StopFlashTimer = [this]() { cycle_->FlashTimer().Stop(); };
+    c.StopPayTimer = [this]() { cycle_->PayTimer().Stop(); };
+    c.StopMusic = [this]() { StopMusic(); };
+    c.PlayWave = [this](std::string_view name) { PlayWave(std::string(name)); };
+    return c;
+}
+
+void TFormMainGame::ShowPaytable() {
+    if (paytable_->NewShowPayTable()) mainMenuShown_ = false;
+}
+
+void TFormMainGame::ClearFeatureLabel() { screen_->UpdateFeatureLabel("", false); }
+
+void TFormMainGame::PrepScreen() { screen_->PrepScreen(); }
+
+void TFormMainGame::InitScreen(bool present) { screen_->InitScreen(present); }
+
+void TFormMainGame::ShowReelSurface() {
+    screen_->ReelSurfaceVisible = true;
+    window_.Repaint();
+}
+
+void TFormMainGame::ShowSpinTip(int tip, int y) { winDisplay_->ShowSpinTip(tip, y); }
+
+void TFormMainGame::PresentScreen() { screen_->DXDraw().Present(); }
+
+void TFormMainGame::ResetFlash() {
+    flasher_->ResetForSpin();
+    if (reelSounds_) reelSounds_->SpinStarted();
+}
+
+void TFormMainGame::FlashTick() { flasher_->FlashTimerTimer(); }
+
+void TFormMainGame::SetPayoutCaption(const std::string& caption) { window_.SetBankCaption(caption); }
+
+void TFormMainGame::FlashTaskbar() { window_.BringToFront(); }
+
+void TFormMainGame::ShowMessage(const std::string& text) { dialogs_.ShowMessage(text); }
+
+void TFormMainGame::AnimateSpin(MachineState& s) {
+    ReelFlags flags{};
+    for (int r = 1; r <= s.ReelCount; ++r) flags[r] = s.Reels[r].Spinning;
+    animator_->NDR(flags);
+}
+
+void TFormMainGame::StopFeatureMusic() {
+    if (sound_) sound_->StopFeatureMusic();
+}
+
+void TFormMainGame::StopMusic() {
+    if (soundController_) soundController_->StopMusicNew();
+}
+
+void TFormMainGame::PlayMusicNew(double win) {
+    if (soundController_) soundController_->PlayMusicNew(win);
+}
+
+void TFormMainGame::SaveProfile() {
+    if (profile_) profile_->SPP();
+}
+
+void TFormMainGame::UpdateMainCap() { window_.SetTitle(definition_.Title); }
+
+void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {
+    if (!panel_) return;
+    if (common_) {
+        sources_.ShowWinsInDollars = common_->ShowWinsInDollars ? 1 : 0;
+        sources_.HighScorePending = common_->HighScorePending ? 1 : 0;
+    }
+    panel_->DrawMeterPanel(present, shownWin);
+}
+
+void TFormMainGame::PlayWave(const std::string& name) {
+    if (soundController_) soundController_->PlaySoundByName(name, 0);
+}
+
+void TFormMainGame::ShowConversionError(const std::string& text) { dialogs_.ShowMessage(text); }
+
+// --- options reached from keys and menus -----------------------------------------------
+
+void TFormMainGame::ToggleUltrafast() {
+    State.UltrafastMode = State.UltrafastMode ? 0 : 1;
+    RefreshMenuChecks();
+    SaveProfile();
+}
+
+void TFormMainGame::ToggleWinCounter() {
+    State.WinCounterOn = State.WinCounterOn ? 0 : 1;
+    RefreshMenuChecks();
+    SaveProfile();
+}
+
+void TFormMainGame::RefreshMenuChecks() {
+    window_.SetMenuItemChecked("Play in Ultrafast Plus Mode", State.UltrafastMode == 1);
+    window_.SetMenuItemChecked("Wincounter On", State.WinCounterOn == 1);
+    window_.SetMenuItemChecked("Start Autoplay          ", State.AutoplayOn);
+}
+
+void TFormMainGame::MenuBankExcess() { credits_->FastBankexcesscredits1Click(); }
+
+void TFormMainGame::MenuHideGameMenus() {
+    menuBarAttached_ = false;
+    window_.AttachMenuBar(false);
+}
+
+void TFormMainGame::MenuShowPaylines(int first, int last) {
+    if (winDisplay_->DrawAlphaPayLines(first, last)) StopMusic();
+}
+
+void TFormMainGame::MenuOpenConsole(const std::string& page) { Deferred("console " + page); }
+
+void TFormMainGame::MenuHighScores() {
+    if (State.GameInProgress || State.FreeGamesActive) return;
+    Deferred("high scores");
+}
+
+void TFormMainGame::MenuUltrafast() { ToggleUltrafast(); }
+
+void TFormMainGame::MenuWinCounter() { ToggleWinCounter(); }
+
+void TFormMainGame::MenuSendHighScores() { Deferred("send high scores"); }
+
+void TFormMainGame::MenuHelp() {
+    if (paytable_->HelpShowing()) return;
+    paytable_->Help1Click();
+}
+
+void TFormMainGame::MenuAbout() {
+    dialogs_.ShowMessage(appTitle_ + "\nVersion 18.071108\nA bank-vault video slot machine.");
+}
+
+void TFormMainGame::MenuBorrow() { credits_->FastCash2Click(); }
+
+void TFormMainGame::MenuOwner(std::string_view item) {
+    if (!ownerMenu_) return;
+    if (item == "Show &Last Win") dialogs_.ShowMessage(FormatNumber("%-.0n", State.Win));
+    else if (item == "Show GameT&ype") dialogs_.ShowMessage(std::to_string(State.GameType));
+    else if (item == "Sho&w FeatureType") dialogs_.ShowMessage(std::to_string(definition_.FeatureType));
+    else if (item == "Sh&ow Feature Status") Deferred("feature status");
+}
+
+}  // namespace tresmont

@@ -1,0 +1,245 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/credits.h"
+#include "engine/game_cycle.h"
+#include "engine/machine_state.h"
+#include "engine/reel_strips.h"
+#include "engine/rng.h"
+#include "engine/win_evaluation.h"
+#include "platform/dialogs.h"
+#include "platform/host.h"
+#include "presentation/display.h"
+#include "presentation/drawing_helpers.h"
+#include "presentation/game_screen.h"
+#include "presentation/image_list.h"
+#include "presentation/meter_panel.h"
+#include "presentation/paytable_screen.h"
+#include "presentation/reel_animation.h"
+#include "presentation/win_display.h"
+#include "presentation/win_flash.h"
+#include "records/game_definition.h"
+
+namespace tresmont {
+
+class AudioLibrary;
+class WavePlayer;
+class SettingsStore;
+class TCommonData;
+class ProfileStore;
+class TSound;
+class TWaveList;
+class SoundController;
+class ReelSounds;
+class ReelSoundBridge;
+
+// What the game asks of the window around it: the menu bar, the title, closing and
+// minimising. The program's Qt window implements it; tests run without one.
+class WindowHooks {
+public:
+    virtual ~WindowHooks() = default;
+    virtual void SetTitle(const std::string&) {}
+    virtual void AttachMenuBar(bool) {}
+    virtual void SetBankCaption(const std::string&) {}
+    virtual void ShowOwnerMenu(bool) {}
+    virtual void SetMenuItemVisible(std::string_view /*item*/, bool) {}
+    virtual void SetMenuItemChecked(std::string_view /*item*/, bool) {}
+    virtual void Close() {}
+    virtual void Minimise() {}
+    virtual void BringToFront() {}
+    virtual void SetFullScreen(bool /*on*/, bool /*wSwitch*/) {}
+    virtual void SetHandCursor(bool) {}
+    virtual void Repaint() {}
+};
+
+// The main game window's controller: it creates every object of the game in a fixed
+// order, runs the first screen and the shutdown, and turns keys, clicks and menu items
+// into the game's actions. The Qt window only shows its surfaces and passes input on.
+class TFormMainGame final : public GameCycleHooks, public CreditHooks {
+public:
+    struct Environment {
+        Host* host = nullptr;
+        Dialogs* dialogs = nullptr;
+        WindowHooks* window = nullptr;      // null: no window (tests, headless runs)
+        AudioLibrary* audio = nullptr;      // null: silent
+        WavePlayer* wavePlayer = nullptr;   // null: silent
+        std::vector<std::string> args;      // command-line arguments after the program
+        std::string programPath;
+        std::filesystem::path settingsRoot; // empty: the settings store's default root
+        ScreenSettings screen;              // the display the game starts on
+        uint64_t seed = 0;                  // 0: from the clock
+        std::string artManifest;            // empty: the compiled-in artwork
+    };
+
+    explicit TFormMainGame(Environment env);
+    ~TFormMainGame() override;
+
+    // Start-up and shutdown.
+    bool FormCreate();        // false when the game cannot run (the program then ends)
+    void PlayGreeting();
+    void AppOnActivate();
+    void AppOnDeActivate();
+    void FormClose();
+    void EndProgram();
+    void AutoRepair();
+
+    // Input.
+    void FormKeyDown(int key, bool shift, bool ctrl, bool alt);
+    void FormKeyPress(char c);
+    void DXDrawMouseDown(int x, int y);
+    void DXDrawMouseMove(int x, int y);
+    void DXDraw1MouseDown(int x, int y);
+    void PressBarButton(int button);
+    void ShowMainMenu();
+    void MenuPlay();
+
+    // Menu bar items.
+    void MenuStartAutoplay() { cycle_->AutoPlay(); }
+    void MenuPause() { cycle_->PauseGame1Click(); }
+    void MenuBankExcess();
+    void MenuHideGameMenus();
+    void MenuShowPaylines(int first, int last);
+    void MenuOpenConsole(const std::string& page);
+    void MenuHighScores();
+    void MenuUltrafast();
+    void MenuWinCounter();
+    void MenuSendHighScores();
+    void MenuHelp();
+    void MenuAbout();
+    void MenuBorrow();
+    void MenuOwner(std::string_view item);
+
+    // Actions of parts of the game that are reached through here but built elsewhere
+    // (paytable, gamble, high scores, console, features). Until they exist they do
+    // nothing visible; tests watch them through this.
+    std::function<void(std::string_view action)> OnDeferredAction;
+
+    // Everything the window shows and the game state, for the window and for tests.
+    MachineState State;
+    TImageLocations Cells;
+    ImageLists Lists;
+    GameScreen& Screen() { return *screen_; }
+    GameCycle& Cycle() { return *cycle_; }
+    CreditsBank& Credits() { return *credits_; }
+    TCommonData& Common() { return *common_; }
+    MeterPanelSources& MeterSources() { return sources_; }
+    ProfileStore& Profile() { return *profile_; }
+    const GameDefinition& Definition() const { return definition_; }
+    const std::vector<std::string>& StartupLog() const { return startupLog_; }
+    const std::string& ApplicationTitle() const { return appTitle_; }
+    bool MainMenuShown() const { return mainMenuShown_; }
+    bool PlayStarted() const { return playStarted_; }
+    bool OwnerMenuVisible() const { return ownerMenu_; }
+    bool DisplayChanged() const { return displayChanged_; }
+    int PressedButton() const { return lastPressed_; }
+    std::vector<int> PressedButtons;     // every press picture shown, in order
+    bool PaytableShowing() const { return paytable_ && paytable_->PaytableShowing(); }
+    bool HelpShowing() const { return paytable_ && paytable_->HelpShowing(); }
+    bool HighScoresShowing = false;
+    bool SidePanelOpen = false;
+
+    // The owner access code: the switch word, the game type and the title's first letter.
+    std::string OwnerAccessCode() const;
+
+    // GameCycleHooks
+    void CloseMainMenu() override;
+    void DetachReelSurface() override {}
+    void HideOptionsPanel() override { SidePanelOpen = false; }
+    void BeforePaidGame() override;
+    void HideMultiplierLabel() override;
+    void SetMultiplierLabel(const std::string& text) override;
+    void ClearFeatureLabel() override;
+    void PrepScreen() override;
+    void InitScreen(bool present) override;
+    void ShowReelSurface() override;
+    void ShowSpinTip(int tip, int y) override;
+    void PresentScreen() override;
+    int ScreenWidth() const override { return screenMode_.Width; }
+    void ResetFlash() override;
+    void FlashTick() override;
+    void SetPayoutCaption(const std::string& caption) override;
+    void FlashTaskbar() override;
+    void ShowMessage(const std::string& text) override;
+    void AnimateSpin(MachineState& s) override;
+    void StopFeatureMusic() override;
+    void StopMusic() override;
+    void PlayMusicNew(double win) override;
+    void SaveProfile() override;
+    void UpdateMainCap() override;
+
+    // CreditHooks
+    void DrawMeterPanel(double shownWin, bool present) override;
+    void PlayWave(const std::string& name) override;
+    void ShowConversionError(const std::string& text) override;
+    void StartCardGamble() override { Deferred("card gamble"); }
+
+private:
+    void Log(std::string step) { startupLog_.push_back(std::move(step)); }
+    void Deferred(std::string_view action);
+    void StartSpin();
+    bool SpinAllowed() const;
+    void ToggleUltrafast();
+    void ToggleWinCounter();
+    void RefreshMenuChecks();
+    std::string FirstArg() const { return env_.args.empty() ? std::string() : env_.args[0]; }
+    std::string SecondArg() const { return env_.args.size() < 2 ? std::string() : env_.args[1]; }
+    bool BarButtonHit(int button, int x, int y) const;
+    void BarButtonAction(int button);
+    void DrawMenuScreen();
+    DisplayControl Control();
+    void ShowPaytable();
+
+    Environment env_;
+    Host& host_;
+    Dialogs& dialogs_;
+    WindowHooks noWindow_;
+    WindowHooks& window_;
+    std::unique_ptr<FastRng> rng_;
+    std::unique_ptr<StripGenerator> strips_;
+    std::unique_ptr<WinEvaluator> eval_;
+    std::unique_ptr<CreditsBank> credits_;
+    std::unique_ptr<GameCycle> cycle_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TCommonData> common_;
+    std::unique_ptr<ProfileStore> profile_;
+    std::unique_ptr<GameScreen> screen_;
+    std::unique_ptr<DrawingHelpers> helpers_;
+    MeterPanelSources sources_;
+    std::unique_ptr<MeterPanel> panel_;
+    std::unique_ptr<ReelAnimator> animator_;
+    std::unique_ptr<WinFlasher> flasher_;
+    std::unique_ptr<WinDisplay> winDisplay_;
+    std::unique_ptr<PaytableScreen> paytable_;
+    std::unique_ptr<TSound> sound_;
+    std::unique_ptr<TWaveList> waves_;
+    std::unique_ptr<SoundController> soundController_;
+    std::unique_ptr<ReelSounds> reelSounds_;
+    std::unique_ptr<ReelSoundBridge> reelBridge_;
+    std::unique_ptr<WavePlayer> silentWaves_;
+    std::unique_ptr<AudioLibrary> silentAudio_;
+    Display display_;
+    ScreenSettings screenMode_;
+    GameDefinition definition_;
+    std::vector<std::string> startupLog_;
+    std::string appTitle_;
+    bool created_ = false;
+    bool mainMenuShown_ = false;
+    bool playStarted_ = false;
+    bool ownerMenu_ = false;
+    bool displayChanged_ = false;
+    bool menuBarAttached_ = false;
+    bool fullScreen_ = false;
+    double aspect_ = 4.0 / 3.0;
+    int lastPressed_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace tresmont

@@ -1,0 +1,92 @@
+// Tresmont: the program entry.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app_window.h"
+#include "app/form_main_game.h"
+#include "app/qt_dialogs.h"
+#include "platform/qt_host.h"
+#include "platform/sdl_audio.h"
+#include "platform/single_instance.h"
+#include "presentation/display.h"
+
+namespace {
+
+std::string ProgramPath(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.string();
+    return std::filesystem::absolute(argv0, ec).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::string programPath = ProgramPath(argv[0]);
+
+    // One copy at a time; a second one brings the first to the front and ends quietly.
+    tresmont::SingleInstanceGuard guard(programPath);
+    if (args.empty() || args[0] != "/runinwindow_change_setting") {
+        if (guard.AnotherInstanceRuns()) return 0;
+    }
+
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tresmont"));
+
+    tresmont::QtHost host;
+    tresmont::QtDialogs dialogs;
+    tresmont::SdlAudio audio([&host]() { return static_cast<uint64_t>(host.Ticks()); });
+    tresmont::AppWindow window;
+    dialogs.SetParent(&window);
+    host.SetMainWindow(&window);
+
+    tresmont::TFormMainGame::Environment env;
+    env.host = &host;
+    env.dialogs = &dialogs;
+    env.window = &window;
+    env.audio = &audio;
+    env.wavePlayer = &audio;
+    env.args = args;
+    env.programPath = programPath;
+    env.screen = tresmont::Display().GetCurrentScreenSettings();
+
+    int result = 1;
+    {
+        tresmont::TFormMainGame form(env);
+        bool created = false;
+        try {
+            created = form.FormCreate();
+        } catch (...) {
+            created = false;
+        }
+        if (created) {
+            window.Attach(form);
+            window.ShowGame();
+            host.Pump();
+            QObject::connect(&app, &QGuiApplication::applicationStateChanged, &window,
+                             [&form](Qt::ApplicationState state) {
+                                 if (state == Qt::ApplicationActive) form.AppOnActivate();
+                                 else form.AppOnDeActivate();
+                             });
+            guard.SetFrontRequestHandler([&window]() { window.BringToFront(); });
+            QTimer frontRequests;
+            QObject::connect(&frontRequests, &QTimer::timeout, [&guard]() { guard.PollFrontRequests(); });
+            frontRequests.start(200);
+            try {
+                form.PlayGreeting();
+            } catch (...) {
+            }
+            result = form.State.ShuttingDown ? 0 : app.exec();
+            form.FormClose();
+        }
+    }
+    guard.Release();
+    return result;
+}

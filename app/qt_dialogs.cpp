@@ -1,0 +1,22 @@
+#include "app/qt_dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tresmont {
+
+void QtDialogs::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tresmont"), QString::fromStdString(text),
+                    QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::optional<std::string> QtDialogs::AskText(const std::string& prompt, const std::string& defaultText) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(parent_, QStringLiteral("Tresmont"), QString::fromStdString(prompt),
+                                                 QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return answer.toStdString();
+}
+
+}  // namespace tresmont

@@ -1,0 +1,236 @@
+#include <Qt>
+#include <algorithm>
+#include <functional>
+
+#include "tests/app/app_fixture.h"
+
+namespace tresmont::testing {
+namespace {
+
+using Input = AppFixture;
+
+bool Has(const std::vector<std::string>& v, const std::string& what) {
+    return std::find(v.begin(), v.end(), what) != v.end();
+}
+
+// One input in one state, and what must follow from it.
+struct KeyCase {
+    const char* what;
+    std::function<void(MachineState&)> state;
+    std::function<void(TFormMainGame&)> input;
+    std::function<void(const MachineState& before, const MachineState& after, const Input& t)> check;
+};
+
+void Key(TFormMainGame& f, int key, bool shift = false, bool alt = false) { f.FormKeyDown(key, shift, false, alt); }
+void Char(TFormMainGame& f, char c) { f.FormKeyPress(c); }
+
+TEST_F(Input, KeyMap) {
+    const KeyCase cases[] = {
+        {"space plays a game", {}, [](auto& f) { Key(f, Qt::Key_Space); },
+         [](auto& b, auto& a, auto&) { EXPECT_EQ(a.GamesPlayed, b.GamesPlayed + 1); }},
+        {"enter plays a game", {}, [](auto& f) { Key(f, Qt::Key_Return); },
+         [](auto& b, auto& a, auto&) { EXPECT_EQ(a.GamesPlayed, b.GamesPlayed + 1); }},
+        {"no game during free games", [](auto& s) { s.FreeGamesActive = true; }, [](auto& f) { Key(f, Qt::Key_Space); },
+         [](auto& b, auto& a, auto&) { EXPECT_EQ(a.GamesPlayed, b.GamesPlayed); }},
+        {"no game in the jackpot round", [](auto& s) { s.JackpotRoundActive = true; },
+         [](auto& f) { Key(f, Qt::Key_Space); }, [](auto& b, auto& a, auto&) { EXPECT_EQ(a.GamesPlayed, b.GamesPlayed); }},
+        {"no game in the vault feature", [](auto& s) { s.VaultFeatureRunning = true; },
+         [](auto& f) { Key(f, Qt::Key_Space); }, [](auto& b, auto& a, auto&) { EXPECT_EQ(a.GamesPlayed, b.GamesPlayed); }},
+        {"F10 borrows from the bank", {}, [](auto& f) { Key(f, Qt::Key_F10); },
+         [](auto& b, auto& a, auto&) {
+             EXPECT_EQ(a.Credits, b.Credits + 500000);
+             EXPECT_EQ(a.Bank, b.Bank - 500000);
+         }},
+        {"F7 ends free games after this one", [](auto& s) { s.FreeGamesLeft = 5; }, [](auto& f) { Key(f, Qt::Key_F7); },
+         [](auto&, auto& a, auto&) { EXPECT_EQ(a.FreeGamesLeft, 1); }},
+        {"F7 with one free game left", [](auto& s) { s.FreeGamesLeft = 1; }, [](auto& f) { Key(f, Qt::Key_F7); },
+         [](auto&, auto& a, auto&) { EXPECT_EQ(a.FreeGamesLeft, 1); }},
+        {"B with 400,000 changes nothing", [](auto& s) { s.Credits = 400000; }, [](auto& f) { Char(f, 'b'); },
+         [](auto& b, auto& a, auto&) {
+             EXPECT_EQ(a.Credits, 400000);
+             EXPECT_EQ(a.Bank, b.Bank);
+         }},
+        {"B banks the excess above 500,000", [](auto& s) { s.Credits = 750000; }, [](auto& f) { Char(f, 'B'); },
+         [](auto& b, auto& a, auto&) {
+             EXPECT_EQ(a.Credits, 500000);
+             EXPECT_EQ(a.Bank, b.Bank + 250000);
+         }},
+        {"U toggles ultrafast", {}, [](auto& f) { Char(f, 'u'); },
+         [](auto& b, auto& a, auto&) { EXPECT_NE(a.UltrafastMode, b.UltrafastMode); }},
+        {"W toggles the win counter", {}, [](auto& f) { Char(f, 'w'); },
+         [](auto& b, auto& a, auto&) { EXPECT_NE(a.WinCounterOn, b.WinCounterOn); }},
+        {"A during free games is refused", [](auto& s) { s.FreeGamesActive = true; }, [](auto& f) { Char(f, 'a'); },
+         [](auto&, auto& a, auto&) { EXPECT_FALSE(a.AutoplayOn); }},
+        {"any key completes the count-up",
+         [](auto& s) {
+             s.Win = 900;
+             s.DisplayedWin = 100;
+         },
+         [](auto& f) { Key(f, Qt::Key_Shift); }, [](auto&, auto& a, auto&) { EXPECT_EQ(a.DisplayedWin, 900); }},
+        {"F2 shows the main menu", {}, [](auto& f) { Key(f, Qt::Key_F2); },
+         [](auto&, auto&, auto& t) { EXPECT_TRUE(t.form->MainMenuShown()); }},
+        {"F2 is refused during free games", [](auto& s) { s.FreeGamesActive = true; },
+         [](auto& f) { Key(f, Qt::Key_F2); }, [](auto&, auto&, auto& t) { EXPECT_FALSE(t.form->MainMenuShown()); }},
+        {"Alt+F4 ends the program", {}, [](auto& f) { Key(f, Qt::Key_F4, false, true); },
+         [](auto&, auto& a, auto& t) {
+             EXPECT_TRUE(a.ShuttingDown);
+             EXPECT_TRUE(t.window.closed);
+         }},
+        {"F4 alone does nothing", {}, [](auto& f) { Key(f, Qt::Key_F4); },
+         [](auto& b, auto& a, auto& t) {
+             EXPECT_FALSE(a.ShuttingDown);
+             EXPECT_EQ(a.GamesPlayed, b.GamesPlayed);
+             EXPECT_FALSE(t.window.closed);
+         }},
+        {"Z shows the high scores", {}, [](auto& f) { Char(f, 'z'); },
+         [](auto&, auto&, auto& t) { EXPECT_TRUE(Has(t.deferred, "high scores")); }},
+        {"O opens the console", {}, [](auto& f) { Char(f, 'o'); },
+         [](auto&, auto&, auto& t) { EXPECT_TRUE(Has(t.deferred, "console Game Statistics")); }},
+        {"R without a win does not gamble", [](auto& s) { s.Win = 0; }, [](auto& f) { Char(f, 'r'); },
+         [](auto&, auto&, auto& t) { EXPECT_FALSE(Has(t.deferred, "roulette")); }},
+        {"R with a win takes it to the roulette", [](auto& s) { s.Win = 40; }, [](auto& f) { Char(f, 'r'); },
+         [](auto&, auto&, auto& t) { EXPECT_TRUE(Has(t.deferred, "roulette")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshStore(false);
+        StartPlaying();
+        if (c.state) c.state(S());
+        const MachineState before = S();
+        c.input(*form);
+        c.check(before, S(), *this);
+        S().FreeGamesActive = false;  // so teardown's close does not wait on anything
+    }
+}
+
+// Button centres on the bar, by number.
+struct Point {
+    int x, y;
+};
+const Point kButton[] = {{0, 0},     {146, 560}, {265, 560}, {384, 560}, {504, 560}, {624, 560},
+                         {730, 545}, {161, 527}, {274, 527}, {386, 527}, {498, 527}, {615, 527},
+                         {57, 550}};
+
+TEST_F(Input, BarButtonsDoTheirActionsWithTheirPressPictures) {
+    StartPlaying();
+    form->DXDrawMouseDown(kButton[6].x, kButton[6].y);
+    EXPECT_EQ(S().GamesPlayed, 2);
+    EXPECT_EQ(form->PressedButtons, std::vector<int>{6});
+
+    const std::pair<int, int> bets[] = {{7, 8}, {8, 80}, {9, 160}, {10, 400}, {11, 800}};
+    for (auto [button, bet] : bets) {
+        form->DXDrawMouseDown(kButton[button].x, kButton[button].y);
+        EXPECT_EQ(S().BetPerLine, bet) << "button " << button;
+    }
+    form->DXDrawMouseDown(kButton[2].x, kButton[2].y);
+    EXPECT_TRUE(Has(deferred, "console Game Statistics"));
+    form->DXDrawMouseDown(kButton[12].x, kButton[12].y);
+    EXPECT_TRUE(window.closed);
+    EXPECT_TRUE(S().ShuttingDown);
+}
+
+TEST_F(Input, DuringAGameOnlySomeButtonsRespond) {
+    StartPlaying();
+    S().GameInProgress = true;
+    const int games = S().GamesPlayed;
+    for (int b : {1, 3, 4, 6, 7, 8, 9, 10, 11}) form->DXDrawMouseDown(kButton[b].x, kButton[b].y);
+    EXPECT_TRUE(form->PressedButtons.empty()) << "no press picture for ignored buttons";
+    EXPECT_EQ(S().GamesPlayed, games);
+    EXPECT_EQ(S().BetPerLine, 8);
+    EXPECT_FALSE(form->PaytableShowing());
+
+    form->DXDrawMouseDown(kButton[5].x, kButton[5].y);  // AUTOPLAY still works
+    form->DXDrawMouseDown(kButton[2].x, kButton[2].y);  // BANK still works
+    form->DXDrawMouseDown(790, 115);                    // main menu: its picture, but not during a game
+    EXPECT_EQ(form->PressedButtons, (std::vector<int>{5, 2, 18}));
+    EXPECT_TRUE(S().AutoplayOn);
+    EXPECT_TRUE(Has(deferred, "console Game Statistics"));
+    EXPECT_FALSE(form->MainMenuShown());
+}
+
+TEST_F(Input, BetButtonsAreRefusedDuringFreeGames) {
+    StartPlaying();
+    S().FreeGamesActive = true;
+    form->DXDrawMouseDown(kButton[11].x, kButton[11].y);
+    EXPECT_EQ(S().BetPerLine, 8);
+    S().FreeGamesActive = false;
+}
+
+TEST_F(Input, TheMainMenuScreenButtons) {
+    ASSERT_TRUE(Create());
+    form->PlayGreeting();
+    ASSERT_TRUE(form->MainMenuShown());
+    form->DXDrawMouseDown(640, 305);  // OPTIONS
+    EXPECT_TRUE(Has(deferred, "console Game Statistics"));
+    form->DXDrawMouseDown(640, 360);  // HIGH SCORES
+    EXPECT_TRUE(Has(deferred, "high scores"));
+    EXPECT_TRUE(form->MainMenuShown());
+    form->DXDrawMouseDown(640, 400);  // between the buttons: nothing
+    EXPECT_FALSE(form->PlayStarted());
+    form->DXDrawMouseDown(751, 271);  // PLAY, its bottom-right corner (bounds inclusive)
+    EXPECT_TRUE(form->PlayStarted());
+    EXPECT_FALSE(form->MainMenuShown());
+    EXPECT_TRUE(S().GameReady);
+    Key(*form, Qt::Key_F2);
+    EXPECT_TRUE(form->MainMenuShown());
+    form->DXDrawMouseDown(640, 540);  // QUIT
+    EXPECT_TRUE(window.closed);
+}
+
+TEST_F(Input, AClickOnTheReelsClosesTheMenuFlag) {
+    StartPlaying();
+    Key(*form, Qt::Key_F2);
+    ASSERT_TRUE(form->MainMenuShown());
+    form->DXDraw1MouseDown(100, 100);
+    EXPECT_FALSE(form->MainMenuShown());
+}
+
+TEST_F(Input, ThePaytableTakesTheKeysAndAClickClosesIt) {
+    StartPlaying();
+    S().Win = 0;
+    form->DXDrawMouseDown(kButton[1].x, kButton[1].y);
+    ASSERT_TRUE(form->PaytableShowing());
+    const int games = S().GamesPlayed;
+    Key(*form, Qt::Key_Space);
+    EXPECT_EQ(S().GamesPlayed, games) << "keys do nothing while the paytable shows";
+    form->DXDrawMouseDown(10, 10);
+    EXPECT_FALSE(form->PaytableShowing());
+    EXPECT_EQ(S().Win, 0);
+}
+
+TEST_F(Input, HelpClosesOnlyFromItsCloseArea) {
+    StartPlaying();
+    // The help screen waits for its close click inside the key handler, as the game does.
+    host.ScheduleCall(host.Ticks() + 500, [this] { form->DXDrawMouseDown(300, 300); });
+    host.ScheduleCall(host.Ticks() + 600, [this] {
+        EXPECT_TRUE(form->HelpShowing()) << "a click outside the close area leaves it up";
+        Key(*form, Qt::Key_Space);
+    });
+    host.ScheduleCall(host.Ticks() + 700, [this] { form->DXDrawMouseDown(562, 517); });
+    const int games = S().GamesPlayed;
+    Key(*form, Qt::Key_F1);
+    EXPECT_FALSE(form->HelpShowing());
+    EXPECT_EQ(S().GamesPlayed, games) << "no spin while the help shows";
+}
+
+TEST_F(Input, MenuItemsReachTheirActions) {
+    StartPlaying();
+    S().Credits = 20002;
+    form->MenuBankExcess();
+    EXPECT_EQ(S().Credits, 20000);
+    EXPECT_EQ(S().Bank, 2);
+    form->MenuUltrafast();
+    EXPECT_EQ(S().UltrafastMode, 1);
+    form->MenuWinCounter();
+    EXPECT_EQ(S().WinCounterOn, 0);
+    form->MenuPause();
+    EXPECT_EQ(dialogs.shown.back(), "Game is Paused, press Enter or click OK to continue.");
+    form->MenuHideGameMenus();
+    EXPECT_FALSE(window.menuBar);
+    S().Credits = 100000;
+    Key(*form, ' ');
+    EXPECT_EQ(window.bankCaption.rfind("[Payout: ", 0), 0u) << window.bankCaption;
+}
+
+}  // namespace
+}  // namespace tresmont::testing
