@@ -2,12 +2,18 @@
 // the button bar with its pressed patterns, the main menu, the high-score ledger, the
 // paytable and the help picture, plus the small menu and tutorial panels.
 
+#include "assets/gen/art_game_screens.h"
 #include "assets/gen/art_kit.h"
 #include "assets/gen/art_registry.h"
 #include "assets/gen/screen_layout.h"
 #include "assets/gen/symbol_art.h"
 
+#include <QFontMetricsF>
 #include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace tresmont::art {
 
@@ -369,62 +375,187 @@ void PayBoxFrame(QPainter& p, const QRectF& r) {
     GlassPanel(p, r, 10, QColor(0x0A, 0x16, 0x2A), Gold());
 }
 
+QRectF PayBoxRect(const L::PayBox& b) {
+    if (b.y < 200) return QRectF(b.x - 120, b.y - 10, 238, 96);
+    if (b.x < 400) return QRectF(12, b.y - 7, 262, 101);
+    return QRectF(496, b.y - 7, 292, 101);
+}
+
+// The symbols sit left of the column where the game writes its "5  $xx.xx" lines.
+double SymbolsRight(const L::PayBox& b) { return b.x - 10; }
+
+// One symbol cell of a box: a pair side by side, a single symbol larger; the two top
+// boxes leave room under their symbol for the stake their amounts are figured on.
+QRectF PaySymbolCell(const L::PayBox& b, int i) {
+    const QRectF box = PayBoxRect(b);
+    const double right = SymbolsRight(b);
+    if (b.second != nullptr) {
+        const double h = 62, w = h * 135 / 128;
+        return QRectF(right - (2 - i) * (w + 3), box.top() + 12, w, h);
+    }
+    if (b.y < 200) {
+        // centred over its caption
+        const double h = 64, w = h * 135 / 128;
+        const double centre = (box.left() + 6 + right - 2) / 2;
+        return QRectF(centre - w / 2, box.top() + 9, w, h);
+    }
+    const double h = 86, w = h * 135 / 128;
+    return QRectF(right - w, box.top() + (box.height() - h) / 2, w, h);
+}
+
+// The caption under a box's symbols, if it has one.
+const char* PayCaption(const L::PayBox& b) {
+    if (b.second != nullptr) return "PAY ALIKE";
+    if (b.y >= 200) return nullptr;
+    // The scatter pays on the whole stake; every line symbol on the bet of its line.
+    return QString(b.first) == "Scatter" ? "\u00D7 TOTAL BET" : "\u00D7 LINE BET";
+}
+
+QRectF PayCaptionRect(const L::PayBox& b) {
+    const QRectF box = PayBoxRect(b);
+    if (b.second != nullptr)
+        return QRectF(box.left() + 6, box.bottom() - 16, SymbolsRight(b) - box.left() - 8, 12);
+    return QRectF(box.left() + 6, PaySymbolCell(b, 0).bottom() + 3, SymbolsRight(b) - box.left() - 8, 13);
+}
+
+const QRectF kPayTitle(150, 8, 500, 58);
+const QRectF kPaySubtitle(150, 64, 500, 20);
+const char* const kPaySubtitleText = "Pays shown for your current bet";
+const QRectF kPayRules(284, 218, 204, 330);
+const QRectF kPayFooter(0, 568, 800, 24);
+
+QRectF PayRulesHeadRect() {
+    return QRectF(kPayRules.left() + 10, kPayRules.top() + 8, kPayRules.width() - 20, 22);
+}
+QRectF PayRulesTextRect() { return kPayRules.adjusted(12, 36, -10, -8); }
+
+const char* const kPayRulesText =
+    "Line wins pay left to right on 25 lines, the highest win on each line.\n\n"
+    "WILD stands in for every symbol except the scatter and TRIPLES the line it is on.\n\n"
+    "SCATTER pays anywhere, times the total bet.\n\n"
+    "3, 4 or 5 scatters start the VURA VEVAVOZ feature: 20, 24 or 32 free games at x3.";
+
+QFont PayCaptionFont() { return Sans(9, QFont::Black); }
+
 QImage PaytablePicture() {
     QImage img = Screen();
     QPainter p(&img);
     Prepare(p);
     VaultWall(p, QRectF(0, 0, 800, 600), QColor(0x1C, 0x30, 0x4E), 500);
-    QRectF title(150, 8, 500, 58);
-    DrawText(p, "PAYTABLE", Serif(50, QFont::Black), title, GoldLettering(title, 3));
-    DrawPlain(p, "Pays shown for the current bet per line", Sans(12, QFont::Bold), QRectF(150, 64, 500, 20),
-              QColor(0xE0, 0xE6, 0xF0));
+    DrawText(p, "PAYTABLE", Serif(50, QFont::Black), kPayTitle, GoldLettering(kPayTitle, 3));
+    DrawPlain(p, kPaySubtitleText, Sans(12, QFont::Bold), kPaySubtitle, QColor(0xE0, 0xE6, 0xF0));
     for (const auto& b : L::kPayBoxes) {
-        const bool top = b.y < 200;
-        QRectF box;
-        if (top) box = QRectF(b.x - 120, b.y - 10, 238, 96);
-        else if (b.x < 400) box = QRectF(12, b.y - 7, 262, 101);
-        else box = QRectF(496, b.y - 7, 292, 101);
-        PayBoxFrame(p, box);
+        PayBoxFrame(p, PayBoxRect(b));
         // the text column where the game writes "5  $xx.xx" lines
         Recess(p, QRectF(b.x - 6, b.y + 6, 114, 74), 5, QColor(0x04, 0x08, 0x10));
-        const double symbolsRight = b.x - 10;
-        if (b.second == nullptr) {
-            const double h = top ? 80 : 86;
-            QRectF cell(symbolsRight - h * 135 / 128, box.top() + (box.height() - h) / 2, h * 135 / 128, h);
-            PaintSymbolCell(p, cell, b.first, 0);
+        for (int i = 0; i < (b.second ? 2 : 1); ++i) {
+            const QRectF cell = PaySymbolCell(b, i);
+            PaintSymbolCell(p, cell, i == 0 ? b.first : b.second, 0);
             p.setPen(QPen(QColor(0, 0, 0, 200), 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(cell);
-        } else {
-            const double h = 62, w = h * 135 / 128;
-            for (int i = 0; i < 2; ++i) {
-                QRectF cell(symbolsRight - (2 - i) * (w + 3), box.top() + 12, w, h);
-                PaintSymbolCell(p, cell, i == 0 ? b.first : b.second, 0);
-                p.setPen(QPen(QColor(0, 0, 0, 200), 1));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(cell);
-            }
-            DrawPlain(p, "PAY ALIKE", Sans(9, QFont::Black), QRectF(box.left() + 6, box.bottom() - 16, symbolsRight - box.left() - 8, 12),
-                      QColor(0xE8, 0xC8, 0x70));
         }
+        if (const char* caption = PayCaption(b))
+            DrawPlain(p, caption, PayCaptionFont(), PayCaptionRect(b), QColor(0xE8, 0xC8, 0x70));
     }
     // rules column between the boxes
-    QRectF rules(284, 218, 204, 330);
-    GlassPanel(p, rules, 10, QColor(0x08, 0x10, 0x1E), Brass());
-    QRectF rt(rules.left() + 10, rules.top() + 8, rules.width() - 20, 22);
+    GlassPanel(p, kPayRules, 10, QColor(0x08, 0x10, 0x1E), Brass());
+    const QRectF rt = PayRulesHeadRect();
     DrawText(p, "HOW IT PAYS", Sans(15, QFont::Black), rt, GoldLettering(rt, 1.2));
-    Paragraph(p, rules.adjusted(12, 36, -10, -8),
-              "Line wins pay left to right on 25 lines, the highest win on each line.\n\n"
-              "WILD stands in for every symbol except the scatter and TRIPLES the line it is on.\n\n"
-              "SCATTER pays anywhere, times the total bet.\n\n"
-              "3, 4 or 5 scatters start the VURA VEVAVOZ feature: 20, 24 or 32 free games at x3.",
-              Sans(11.5, QFont::Bold), QColor(0xE8, 0xEC, 0xF4));
-    DrawPlain(p, "Click anywhere to return to the game", Sans(13, QFont::Bold), QRectF(0, 568, 800, 24),
+    Paragraph(p, PayRulesTextRect(), kPayRulesText, Sans(11.5, QFont::Bold), QColor(0xE8, 0xEC, 0xF4));
+    DrawPlain(p, "Click anywhere to return to the game", Sans(13, QFont::Bold), kPayFooter,
               QColor(0xF4, 0xE6, 0xB8));
     return img;
 }
 
 // --- help ----------------------------------------------------------------------------------
+
+struct HelpPanel {
+    QRectF box;
+    const char* head;
+    const char* body;            // nullptr: the panel holds the key list
+    const char* icon = nullptr;  // a reel symbol shown in the panel's corner
+};
+
+const HelpPanel kHelpPanels[] = {
+    {QRectF(16, 66, 380, 138), "PLAYING",
+     "Choose a bet with the BET buttons and press SPIN. All 25 lines are played; line wins "
+     "pay left to right. A WILD stands in for every symbol but the scatter and triples the "
+     "win of its line.",
+     "Wildcard"},
+    {QRectF(404, 66, 380, 138), "VURA VEVAVOZ FEATURE",
+     "Three, four or five scattered dollar coins start 20, 24 or 32 free games, every line win "
+     "tripled. Diamond wilds gather on the reels as the free games go on, and more scatters "
+     "add extra games.",
+     "Scatter"},
+    {QRectF(16, 212, 380, 150), "VIVU ZOROD VAULT",
+     "Every dollar coin adds $10 to your vault balance. A safe on reel 3 starts a preview "
+     "spin; three safes open the vault. Buy one safe of free games and one of win multiplier "
+     "with your vault dollars - safes you cannot afford are silver.",
+     "CVSafe"},
+    {QRectF(404, 212, 380, 150), "GOLDEN SAFES & JACKPOT",
+     "In free games golden safes open for extra games, doubled wins, extra wilds or a doubled "
+     "jackpot. Armoured cars add to the feature jackpot or start the JACKPOT ROUND: stop the "
+     "five dials in the green zone. Three open dials win it, four ten times, five a hundred "
+     "times.",
+     "GoldenSafe"},
+    {QRectF(16, 370, 380, 134), "DOUBLE-UP",
+     "After a win press GAMBLE to guess the colour (x2) or the suit (x4) of the next card, as "
+     "often as you dare, or ROULETTE to bet the win on a double-zero wheel. A wrong guess "
+     "loses the win.",
+     "Armoured Car"},
+    {QRectF(404, 370, 380, 134), "KEYS", nullptr},
+};
+
+struct KeyHelp {
+    const char* key;
+    const char* action;
+};
+// Read down the left column, then down the right one.
+const KeyHelp kHelpKeys[] = {
+    {"Space/Enter", "spin"}, {"A", "autoplay"},  {"U", "ultrafast"},     {"W", "win counter"},
+    {"R", "roulette"},       {"F1", "this help"}, {"F2", "main menu"},    {"Z", "top 10 scores"},
+    {"F10", "borrow 500,000"}, {"B", "bank above 500,000"},
+};
+constexpr int kKeyRows = 5;
+
+QFont HelpHeadFont() { return Sans(15, QFont::Black); }
+QFont HelpBodyFont() { return Sans(12.5, QFont::Bold); }
+
+QRectF HelpHeadRect(const HelpPanel& s) {
+    return QRectF(s.box.left() + 12, s.box.top() + 7, s.box.width() - 24, 22);
+}
+QRectF HelpIconRect(const HelpPanel& s) {
+    return QRectF(s.box.right() - 86, s.box.bottom() - 74, 72, 68);
+}
+QRectF HelpTextRect(const HelpPanel& s) {
+    QRectF text = s.box.adjusted(12, 32, -10, -8);
+    if (s.icon) text.setRight(HelpIconRect(s).left() - 8);
+    return text;
+}
+
+QFont HelpKeyFont() { return Sans(12.5, QFont::Bold); }
+
+// Key i of the list: the key name in its column, the action after the column's
+// widest key name; the columns split the panel in half.
+void HelpKeyCells(const QRectF& text, int i, QRectF& key, QRectF& action) {
+    const bool left = i < kKeyRows;
+    const QFontMetricsF fm(HelpKeyFont());
+    double keyW = 0;
+    for (int k = left ? 0 : kKeyRows; k < (left ? kKeyRows : static_cast<int>(std::size(kHelpKeys))); ++k)
+        keyW = std::max(keyW, fm.horizontalAdvance(kHelpKeys[k].key));
+    keyW = std::ceil(keyW) + 10;
+    const double split = text.left() + std::round(text.width() / 2);
+    const double x = left ? text.left() : split + 8;
+    const double right = left ? split - 4 : text.right();
+    const double rowH = 18;
+    const double y = text.top() + 2 + rowH * (i % kKeyRows);
+    key = QRectF(x, y, keyW, rowH);
+    action = QRectF(x + keyW, y, right - x - keyW, rowH);
+}
+
+const QRectF kHelpFooter(30, 520, 500, 30);
+const char* const kHelpFooterText = "Good luck - the vault is waiting.";
 
 QImage HelpPicture() {
     QImage img = Screen();
@@ -433,62 +564,36 @@ QImage HelpPicture() {
     VaultWall(p, QRectF(0, 0, 800, 600), QColor(0x1C, 0x30, 0x4E), 600);
     QRectF title(150, 6, 500, 54);
     DrawText(p, "HOW TO PLAY", Serif(44, QFont::Black), title, GoldLettering(title, 3));
-    struct Section {
-        QRectF box;
-        const char* head;
-        const char* body;
-        const char* icon = nullptr;  // a reel symbol shown in the panel's corner
-    };
-    const Section sections[] = {
-        {QRectF(16, 66, 380, 138), "PLAYING",
-         "Choose your stake with the BET buttons, then press SPIN or the space bar. All 25 lines "
-         "are played. Line wins pay left to right; a WILD on a line stands in for the other "
-         "symbols and triples that line's win. Wins are added to your credits when the next game "
-         "starts.", "Wildcard"},
-        {QRectF(404, 66, 380, 138), "VURA VEVAVOZ FEATURE",
-         "Three, four or five scattered dollar coins start 20, 24 or 32 free games, every line win "
-         "tripled. Diamond wilds gather on the reels as the free games go on, and more scatters "
-         "can add extra games.", "Scatter"},
-        {QRectF(16, 212, 380, 150), "VIVU ZOROD VAULT",
-         "Every dollar coin adds $10 to your vault balance. A safe on reel 3 starts a preview "
-         "spin; three safes open the vault. Buy one safe of free games and one safe of win "
-         "multiplier with your vault dollars - unaffordable safes are shown in silver.", "CVSafe"},
-        {QRectF(404, 212, 380, 150), "GOLDEN SAFES & JACKPOT",
-         "During free games golden safes open for bonuses: extra games, doubled wins, extra wilds "
-         "or a doubled jackpot. Armoured cars add to the feature jackpot or start the JACKPOT "
-         "ROUND: stop the five dials in the green zone. Three unlocked dials win it, four win ten "
-         "times, five a hundred times.", "GoldenSafe"},
-        {QRectF(16, 370, 380, 134), "DOUBLE-UP",
-         "After a win press GAMBLE to guess the colour (pays x2) or the suit (pays x4) of the next "
-         "card, as often as you dare, or ROULETTE to put the win on one bet of a double-zero "
-         "wheel. A wrong guess loses the win.", "Armoured Car"},
-        {QRectF(404, 370, 380, 134), "KEYS",
-         "Space or Enter: spin    A: autoplay    U: ultrafast\n"
-         "B: bank credits above 500,000    Z: top 10 scores\n"
-         "R: roulette    F1: this help    F2: main menu\n"
-         "Pause: pause the game    W: win counter on/off"},
-    };
-    for (const Section& s : sections) {
+    const QColor ink(0xE8, 0xEC, 0xF4), keyInk(0xFF, 0xD0, 0x50);
+    for (const HelpPanel& s : kHelpPanels) {
         GlassPanel(p, s.box, 10, QColor(0x08, 0x10, 0x1E), Brass());
-        QRectF head(s.box.left() + 12, s.box.top() + 7, s.box.width() - 24, 22);
-        DrawText(p, s.head, Sans(15, QFont::Black), head, GoldLettering(head, 1.2), Qt::AlignLeft | Qt::AlignVCenter);
-        QRectF text = s.box.adjusted(12, 32, -10, -6);
+        const QRectF head = HelpHeadRect(s);
+        DrawText(p, s.head, HelpHeadFont(), head, GoldLettering(head, 1.2), Qt::AlignLeft | Qt::AlignVCenter);
         if (s.icon) {
-            QRectF icon(s.box.right() - 86, s.box.bottom() - 74, 72, 68);
-            text.setRight(icon.left() - 6);
+            const QRectF icon = HelpIconRect(s);
             PaintSymbolCell(p, icon, s.icon, 0);
             p.setPen(QPen(QColor(0, 0, 0, 200), 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(icon);
         }
-        Paragraph(p, text, s.body, Sans(12.5, QFont::Bold), QColor(0xE8, 0xEC, 0xF4));
+        const QRectF text = HelpTextRect(s);
+        if (s.body) {
+            Paragraph(p, text, s.body, HelpBodyFont(), ink);
+            continue;
+        }
+        for (int i = 0; i < static_cast<int>(std::size(kHelpKeys)); ++i) {
+            QRectF key, action;
+            HelpKeyCells(text, i, key, action);
+            DrawPlain(p, kHelpKeys[i].key, HelpKeyFont(), key, keyInk, Qt::AlignLeft | Qt::AlignVCenter);
+            DrawPlain(p, kHelpKeys[i].action, HelpKeyFont(), action, ink, Qt::AlignLeft | Qt::AlignVCenter);
+        }
     }
     // close button
     const L::Area a = L::kHelpClose;
     QRectF r(a.x1 + 1, a.y1 + 1, a.x2 - a.x1 - 2, a.y2 - a.y1 - 3);
     LabelButton(p, r, "RETURN TO GAME", QColor(0x1E, 0xA0, 0x3C), false, 17);
-    DrawPlain(p, "Good luck - the vault is waiting.", Sans(14, QFont::Bold), QRectF(30, 520, 500, 30),
-              QColor(0xF4, 0xE6, 0xB8), Qt::AlignLeft | Qt::AlignVCenter);
+    DrawPlain(p, kHelpFooterText, Sans(14, QFont::Bold), kHelpFooter, QColor(0xF4, 0xE6, 0xB8),
+              Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
@@ -527,6 +632,45 @@ QImage MenuButton(bool light) {
 }
 
 }  // namespace
+
+std::vector<TextBlock> HelpTextBlocks() {
+    std::vector<TextBlock> blocks;
+    const int line = Qt::AlignLeft | Qt::AlignVCenter;
+    for (const HelpPanel& s : kHelpPanels) {
+        const QString where = QStringLiteral("Howtoplay %1").arg(s.head);
+        blocks.push_back({where + " heading", HelpHeadRect(s), s.head, HelpHeadFont(), line});
+        const QRectF text = HelpTextRect(s);
+        if (s.body) {
+            blocks.push_back({where, text, s.body, HelpBodyFont(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
+            continue;
+        }
+        for (int i = 0; i < static_cast<int>(std::size(kHelpKeys)); ++i) {
+            QRectF key, action;
+            HelpKeyCells(text, i, key, action);
+            blocks.push_back({where + " key", key, kHelpKeys[i].key, HelpKeyFont(), line});
+            blocks.push_back({where + " action", action, kHelpKeys[i].action, HelpKeyFont(), line});
+        }
+    }
+    blocks.push_back({"Howtoplay footer", kHelpFooter, kHelpFooterText, Sans(14, QFont::Bold), line});
+    return blocks;
+}
+
+std::vector<TextBlock> PaytableTextBlocks() {
+    std::vector<TextBlock> blocks;
+    blocks.push_back({"Paytable title", kPayTitle, "PAYTABLE", Serif(50, QFont::Black), Qt::AlignCenter});
+    blocks.push_back({"Paytable subtitle", kPaySubtitle, kPaySubtitleText, Sans(12, QFont::Bold), Qt::AlignCenter});
+    for (const auto& b : L::kPayBoxes)
+        if (const char* caption = PayCaption(b))
+            blocks.push_back({QStringLiteral("Paytable %1 caption").arg(b.first), PayCaptionRect(b), caption,
+                              PayCaptionFont(), Qt::AlignCenter});
+    blocks.push_back({"Paytable rules heading", PayRulesHeadRect(), "HOW IT PAYS", Sans(15, QFont::Black),
+                      Qt::AlignCenter});
+    blocks.push_back({"Paytable rules", PayRulesTextRect(), kPayRulesText, Sans(11.5, QFont::Bold),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
+    blocks.push_back({"Paytable footer", kPayFooter, "Click anywhere to return to the game", Sans(13, QFont::Bold),
+                      Qt::AlignCenter});
+    return blocks;
+}
 
 void RegisterGameScreens(Registry& r) {
     r.Add("Gamebg", [] { return GameBackdrop(0); });

@@ -3,7 +3,12 @@
 
 #include "tests/assets/asset_test_support.h"
 
+#include "assets/gen/art_game_screens.h"
+#include "assets/gen/screen_layout.h"
+
 #include <gtest/gtest.h>
+
+#include <QFontMetricsF>
 
 #include <set>
 
@@ -157,6 +162,56 @@ TEST(GeometryTest, HelpPictureHasItsCloseButton) {
         for (int x = 566; x <= 755; ++x) green += GreenDominant(help.pixel(x, y));
     EXPECT_GT(green, 190 * 30 / 2) << "the close button fills x 562-759, y 517-552";
     EXPECT_FALSE(GreenDominant(help.pixel(540, 534)));
+}
+
+TEST(GeometryTest, PaytableAndHelpTextsFitTheirPanels) {
+    std::vector<art::TextBlock> blocks = art::HelpTextBlocks();
+    const std::vector<art::TextBlock> pay = art::PaytableTextBlocks();
+    blocks.insert(blocks.end(), pay.begin(), pay.end());
+    ASSERT_GT(blocks.size(), 20u);
+    const QRectF screen(0, 0, 800, 600);
+    for (const art::TextBlock& b : blocks) {
+        const std::string where = b.where.toStdString();
+        EXPECT_TRUE(screen.contains(b.box)) << where;
+        // The painter clips a paragraph at its box, so text that does not fit is cut off
+        // rather than spilling over: measure what the words need.
+        const QFontMetricsF fm(b.font);
+        if (b.flags & Qt::TextWordWrap) {
+            const QRectF need = fm.boundingRect(b.box, b.flags, b.text);
+            EXPECT_LE(need.width(), b.box.width()) << where << ": " << b.text.toStdString();
+            EXPECT_GE(b.box.bottom() - need.bottom(), 4) << where << " needs " << need.height() << " px: "
+                                                          << b.text.toStdString();
+        } else {
+            // single lines are placed by their ink
+            EXPECT_LE(fm.horizontalAdvance(b.text), b.box.width()) << where << ": " << b.text.toStdString();
+            EXPECT_LE(fm.tightBoundingRect(b.text).height(), b.box.height()) << where;
+        }
+    }
+    // captions under the pay symbols keep clear of the columns the game writes amounts into
+    for (const art::TextBlock& b : pay) {
+        if (!b.where.endsWith("caption")) continue;
+        for (const auto& box : art::layout::kPayBoxes)
+            EXPECT_FALSE(b.box.intersects(QRectF(box.x - 6, box.y + 6, 114, 74))) << b.where.toStdString();
+    }
+}
+
+TEST(GeometryTest, HelpExplainsTheGameAndItsKeys) {
+    QString body, keys;
+    for (const art::TextBlock& b : art::HelpTextBlocks()) {
+        if (b.where.endsWith(" key")) keys += b.text + "|";
+        else body += b.text + " ";
+    }
+    for (const char* words : {"25 lines", "WILD", "triples", "scatter", "20, 24 or 32 free games", "tripled",
+                              "vault balance", "safe", "golden safes", "Armoured cars", "five dials",
+                              "GAMBLE", "card", "ROULETTE"})
+        EXPECT_TRUE(body.contains(words, Qt::CaseInsensitive)) << words;
+    for (const char* key : {"Space/Enter", "A", "F1", "F2", "F10", "B", "U", "W", "Z"})
+        EXPECT_TRUE(keys.split('|').contains(key)) << key;
+    // the scatter pays on the total bet, the other boxes on the bet per line
+    QString captions;
+    for (const art::TextBlock& b : art::PaytableTextBlocks())
+        if (b.where.startsWith("Paytable Scatter")) captions += b.text;
+    EXPECT_TRUE(captions.contains("TOTAL BET"));
 }
 
 TEST(GeometryTest, DialShowsGreenUnderThePointerExactlyOnUnlockingPositions) {
