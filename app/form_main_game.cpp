@@ -6,6 +6,7 @@
 
 #include "app/null_audio.h"
 #include "engine/number_format.h"
+#include "platform/logging_audio.h"
 #include "platform/settings_store.h"
 #include "presentation/fonts.h"
 #include "records/common_data.h"
@@ -207,7 +208,14 @@ bool TFormMainGame::FormCreate() {
             return false;
         }
         waves_ = std::make_unique<TWaveList>(*env_.wavePlayer);
-        waves_->Load(ResourceWaveClips());
+        TWaveList::ClipSource clips = ResourceWaveClips();
+        if (LoggingAudio* log = env_.audioLog) {
+            clips = [clips, log](std::string_view name) {
+                log->NextWaveName(std::string(name));
+                return clips(name);
+            };
+        }
+        waves_->Load(clips);
         soundController_ = std::make_unique<SoundController>(State, *sound_, *waves_, *rng_,
                                                               [this](int ms) { cycle_->Wait(ms); });
         reelSounds_ = std::make_unique<ReelSounds>(State, *soundController_);

@@ -32,6 +32,7 @@ namespace tresmont {
 
 class AudioLibrary;
 class WavePlayer;
+class LoggingAudio;
 class SettingsStore;
 class TCommonData;
 class ProfileStore;
@@ -71,6 +72,7 @@ public:
         WindowHooks* window = nullptr;      // null: no window (tests, headless runs)
         AudioLibrary* audio = nullptr;      // null: silent
         WavePlayer* wavePlayer = nullptr;   // null: silent
+        LoggingAudio* audioLog = nullptr;   // the sound log, when one is kept
         std::vector<std::string> args;      // command-line arguments after the program
         std::string programPath;
         std::filesystem::path settingsRoot; // empty: the settings store's default root

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "app/app_window.h"
 #include "app/form_main_game.h"
 #include "app/qt_dialogs.h"
+#include "platform/logging_audio.h"
 #include "platform/qt_host.h"
 #include "platform/sdl_audio.h"
 #include "platform/single_instance.h"
@@ -53,6 +56,17 @@ int main(int argc, char** argv) {
     env.window = &window;
     env.audio = &audio;
     env.wavePlayer = &audio;
+    // TRESMONT_AUDIO_LOG=FILE keeps a log of every sound the game makes.
+    std::unique_ptr<tresmont::LoggingAudio> audioLog;
+    if (const char* logFile = std::getenv("TRESMONT_AUDIO_LOG"); logFile && *logFile) {
+        audioLog = std::make_unique<tresmont::LoggingAudio>(audio, audio, logFile,
+                                                            [&host]() { return static_cast<uint64_t>(host.Ticks()); });
+        if (audioLog->Open()) {
+            env.audio = audioLog.get();
+            env.wavePlayer = audioLog.get();
+            env.audioLog = audioLog.get();
+        }
+    }
     env.args = args;
     env.programPath = programPath;
     env.screen = tresmont::Display().GetCurrentScreenSettings();
