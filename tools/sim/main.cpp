@@ -4,7 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "tools/sim/simulator.h"
@@ -63,9 +66,12 @@ int main(int argc, char** argv) {
     // Without --store the records go to a fresh folder of their own, so a simulation
     // never touches a player's profile.
     std::filesystem::path folder = store;
-    if (folder.empty()) {
+    const bool ownFolder = folder.empty();
+    if (ownFolder) {
         std::error_code ec;
-        const auto base = std::filesystem::temp_directory_path(ec);
+        // A memory-backed folder where there is one: the game saves twice a game.
+        auto base = std::filesystem::temp_directory_path(ec);
+        if (std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) base = "/dev/shm";
         folder = (ec ? std::filesystem::path(".") : base) /
                  ("tresmont-sim-" + std::to_string(std::random_device{}()));
     }
@@ -74,9 +80,9 @@ int main(int argc, char** argv) {
     options.payoutMode = static_cast<int>(mode);
     options.betPerLine = static_cast<int>(bet);
     options.storeFolder = folder;
-    tresmont::Simulator sim(options);
-    sim.Play(games);
-    const tresmont::SimReport& r = sim.Report();
+    auto sim = std::make_unique<tresmont::Simulator>(options);
+    sim->Play(games);
+    const tresmont::SimReport r = sim->Report();
     const double gps = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0;
     const double n = static_cast<double>(r.games);
     if (json) {
@@ -90,7 +96,7 @@ int main(int argc, char** argv) {
             r.wonLines / r.bet, r.wonScatters / r.bet, gps);
     } else {
         std::printf("games                  %lld\n", static_cast<long long>(r.games));
-        std::printf("records in             %s\n", folder.string().c_str());
+        if (!ownFolder) std::printf("records in             %s\n", folder.string().c_str());
         std::printf("payout mode            %lld\n", mode);
         std::printf("total bet              %.0f\n", r.bet);
         std::printf("total won              %.0f\n", r.won);
@@ -103,6 +109,12 @@ int main(int argc, char** argv) {
         std::printf("largest win            %.0f\n", r.largestWin);
         std::printf("longest losing streak  %lld\n", static_cast<long long>(r.longestLosingStreak));
         std::printf("games per second       %.0f\n", gps);
+    }
+    // A folder of our own making is only scaffolding: the report is the result.
+    sim.reset();
+    if (ownFolder) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
     return 0;
 }
