@@ -369,3 +369,58 @@ TEST_F(Cycle, PauseShowsTheMessage) {
 
 }  // namespace
 }  // namespace tresmont
+
+namespace tresmont {
+namespace {
+
+// Every draw answers 0: the clean-up turns blank strips into armoured cars, every quota
+// candidate is then an armoured car next to an armoured car and the budget burns out, so
+// the strips stay solid armoured cars and every game's result can be worked out by hand.
+TEST(CycleByHand, SolidArmouredCarsPayEveryLine) {
+    MachineState s;
+    TImageLocations cells;
+    testing::ScriptedRng rng;
+    StripGenerator strips(s, rng);
+    WinEvaluator eval(s, cells);
+    CreditHooks creditHooks;
+    CreditsBank credits(s, strips, creditHooks);
+    VirtualHost host;
+    struct Saves : GameCycleHooks {
+        int saves = 0;
+        void SaveProfile() override { ++saves; }
+    } hooks;
+    GameCycle cycle(s, rng, strips, eval, credits, host, hooks);
+    s.GamesPlayed = 1;
+    s.Credits = 1000;
+    eval.TPLReset();
+
+    cycle.Prestartgame();
+    for (int r = 1; r <= 5; ++r)
+        for (int i = 1; i <= kStops; ++i) ASSERT_EQ(s.Strips[r][i], sym::ArmouredCar);
+    // 25 lines of five armoured cars: 35 x 8 each.
+    EXPECT_EQ(s.Win, 25 * 35 * 8);
+    for (int line = 1; line <= 25; ++line) {
+        EXPECT_EQ(s.Paylines[line].WinCount, 5);
+        EXPECT_EQ(s.Paylines[line].WinSymbol, sym::ArmouredCar);
+    }
+    EXPECT_EQ(s.ScatterWin, 0);
+    EXPECT_EQ(s.Credits, 1000 - 200);
+    EXPECT_EQ(s.LifetimeBet, 200);
+    EXPECT_EQ(s.LifetimeNet, -200);
+    EXPECT_EQ(s.GamesPlayed, 2);
+    EXPECT_EQ(hooks.saves, 2);
+    // Pattern 0 of the travel: 9, 17, 26, 35 and 44 stops from index 0.
+    const int travelled[] = {0, 9, 17, 26, 35, 44};
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(s.Reels[r].StopIndex, (80 - travelled[r]) % 80);
+
+    // The next game books the win before it takes the bet.
+    cycle.Prestartgame();
+    EXPECT_EQ(s.Credits, 1000 - 200 + 7000 - 200);
+    EXPECT_EQ(s.LifetimeNet, -200 + 7000 - 200);
+    EXPECT_EQ(s.SessionNet, s.LifetimeNet);
+    EXPECT_EQ(s.Win, 7000);
+    EXPECT_EQ(hooks.saves, 4);
+}
+
+}  // namespace
+}  // namespace tresmont
