@@ -385,6 +385,12 @@ void TFormMainGame::FlashTaskbar() { window_.BringToFront(); }
 
 void TFormMainGame::ShowMessage(const std::string& text) { dialogs_.ShowMessage(text); }
 
+void TFormMainGame::AutoplayChanged(bool on) {
+    window_.SetMenuItemChecked("Start Autoplay          ", on);
+    // The bar shows its autoplay picture while autoplay runs.
+    if (playStarted_ && !mainMenuShown_ && !PaytableShowing()) DrawMeterPanel(State.DisplayedWin, true);
+}
+
 void TFormMainGame::AnimateSpin(MachineState& s) {
     ReelFlags flags{};
     for (int r = 1; r <= s.ReelCount; ++r) flags[r] = s.Reels[r].Spinning;

@@ -170,6 +170,7 @@ public:
     void SetPayoutCaption(const std::string& caption) override;
     void FlashTaskbar() override;
     void ShowMessage(const std::string& text) override;
+    void AutoplayChanged(bool on) override;
     void AnimateSpin(MachineState& s) override;
     void StopFeatureMusic() override;
     void StopMusic() override;

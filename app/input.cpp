@@ -120,7 +120,6 @@ void TFormMainGame::FormKeyPress(char c) {
         switch (c) {
             case 'A':
                 cycle_->AutoPlay();
-                RefreshMenuChecks();
                 break;
             case 'B':
                 credits_->BankExcessAbove500000();
@@ -221,7 +220,6 @@ void TFormMainGame::BarButtonAction(int button) {
             break;
         case 5:
             cycle_->AutoPlay();
-            RefreshMenuChecks();
             break;
         case 6:
             if (!busy) StartSpin();

@@ -181,6 +181,7 @@ void GameCycle::InitiateGame(const std::array<bool, kMaxReels + 1>& reels,
 void GameCycle::AutoPlay() {
     if (s_.FreeGamesActive && !s_.AutoplayOn) return;
     s_.AutoplayOn = !s_.AutoplayOn;
+    hooks_.AutoplayChanged(s_.AutoplayOn);
     if (!s_.AutoplayOn || s_.GameInProgress || s_.GambleBusy) return;
     while (s_.AutoplayOn && !s_.ShuttingDown) {
         if (!payTimer_->Enabled() && !s_.GameInProgress && !s_.FreeGamesActive && !s_.VaultFeatureRunning &&

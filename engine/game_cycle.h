@@ -41,6 +41,7 @@ public:
     virtual void SetPayoutCaption(const std::string&) {}
     virtual void FlashTaskbar() {}
     virtual void ShowMessage(const std::string&) {}
+    virtual void AutoplayChanged(bool /*on*/) {}
 
     // The reels: animate the spin until every reel stands. Without a screen the spin is
     // resolved at once.
