@@ -1,3 +1,4 @@
+#include <QImage>
 #include <filesystem>
 
 #include "platform/settings_store.h"
@@ -178,6 +179,35 @@ TEST_F(Startup, ShutdownWithoutTheGameDefinitionDoesNotSave) {
     ASSERT_FALSE(Create());
     form->FormClose();
     EXPECT_FALSE(std::filesystem::exists(DataFileName(TestStoreFolder(), names::kProfileFile)));
+}
+
+}  // namespace
+}  // namespace tresmont::testing
+
+namespace tresmont::testing {
+namespace {
+
+// With the real artwork: the first screen is the menu picture, PLAY shows the reels over
+// the backdrop, and a spin leaves the symbols of the final window on the reel surface.
+TEST_F(Startup, TheScreensWithTheRealArtwork) {
+    ASSERT_TRUE(Create({}, 1024, 768, /*withArt=*/true));
+    ASSERT_NE(form->Lists.DXMenu.Find("Menuscreen"), nullptr);
+    form->PlayGreeting();
+    const QImage menu = form->Screen().ComposeImage();
+    const ImageItem* menuItem = form->Lists.DXMenu.Find("Menuscreen");
+    EXPECT_EQ(menu.pixel(400, 50), menuItem->Pattern(0)->pixel(400, 50)) << "the menu picture fills the screen";
+
+    form->DXDrawMouseDown(640, 250);  // PLAY
+    S().Credits = 100000;
+    form->FormKeyDown(' ', false, false, false);
+    ASSERT_EQ(S().GamesPlayed, 2);
+    const QImage reels = form->Screen().DXDraw1().Image();
+    for (int cell = 0; cell < 15; ++cell) {
+        const ImageItem* symbol = form->Lists.DXReel1.At(S().Window[cell]);
+        ASSERT_NE(symbol, nullptr);
+        const int x = form->Cells.CellX[cell] + 67, y = form->Cells.CellTop[cell] + 64;
+        EXPECT_EQ(reels.pixel(x, y) & 0xFFFFFF, symbol->Pattern(0)->pixel(67, 64) & 0xFFFFFF) << "cell " << cell;
+    }
 }
 
 }  // namespace
