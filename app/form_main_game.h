@@ -134,6 +134,9 @@ public:
     TCommonData& Common() { return *common_; }
     MeterPanelSources& MeterSources() { return sources_; }
     ProfileStore& Profile() { return *profile_; }
+    ReelAnimator& Animator() { return *animator_; }
+    WinFlasher& Flasher() { return *flasher_; }
+    StripGenerator& Strips() { return *strips_; }
     const GameDefinition& Definition() const { return definition_; }
     const std::vector<std::string>& StartupLog() const { return startupLog_; }
     const std::string& ApplicationTitle() const { return appTitle_; }

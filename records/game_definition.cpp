@@ -1,5 +1,6 @@
 #include "records/game_definition.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/atomic_file.h"
@@ -27,6 +28,17 @@ std::optional<GameDefinition> ParseGameDefinition(std::span<const uint8_t> bytes
     // payout caption divide by zero: the file is damaged.
     if (d.CreditValue <= 0) return std::nullopt;
     return d;
+}
+
+std::vector<uint8_t> EncodeGameDefinition(const GameDefinition& d) {
+    std::vector<uint8_t> bytes(GameDefinition::kSize, 0);
+    std::memcpy(bytes.data() + 292, &d.FeatureType, 4);
+    const size_t length = std::min<size_t>(d.Title.size(), 255);
+    bytes[304] = static_cast<uint8_t>(length);
+    std::memcpy(bytes.data() + 305, d.Title.data(), length);
+    std::memcpy(bytes.data() + 608, &d.GameType, 4);
+    std::memcpy(bytes.data() + 616, &d.CreditValue, 8);
+    return bytes;
 }
 
 std::optional<GameDefinition> ReadGameDefinition(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tresmont {
 
@@ -21,5 +22,7 @@ struct GameDefinition {
 // a positive amount, is damaged: nullopt, and the game shows its critical-file message.
 std::optional<GameDefinition> ParseGameDefinition(std::span<const uint8_t> bytes);
 std::optional<GameDefinition> ReadGameDefinition(const std::filesystem::path& file);
+// The record's 904 bytes (unused bytes zero), for tools and tests that set up a game folder.
+std::vector<uint8_t> EncodeGameDefinition(const GameDefinition& definition);
 
 }  // namespace tresmont

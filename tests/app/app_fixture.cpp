@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "records/file_names.h"
+#include "records/game_definition.h"
 #include "records/store_folder.h"
 
 namespace tresmont::testing {
@@ -49,14 +50,13 @@ std::filesystem::path TestStoreFolder() { return g_env->folder_; }
 
 void WriteGameDefinition(const std::filesystem::path& file, const std::string& title, int64_t creditValue,
                          size_t size) {
-    std::vector<char> bytes(904, 0);
-    const int32_t featureType = 3, gameType = 38;
-    std::memcpy(bytes.data() + 292, &featureType, 4);
-    bytes[304] = static_cast<char>(title.size());
-    std::memcpy(bytes.data() + 305, title.data(), title.size());
-    std::memcpy(bytes.data() + 608, &gameType, 4);
-    std::memcpy(bytes.data() + 616, &creditValue, 8);
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(std::min(size, bytes.size())));
+    GameDefinition d;
+    d.FeatureType = 3;
+    d.Title = title;
+    d.CreditValue = creditValue;
+    const auto bytes = EncodeGameDefinition(d);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(std::min(size, bytes.size())));
 }
 
 void AppFixture::FreshStore(bool keepSettings) {

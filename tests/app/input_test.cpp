@@ -199,16 +199,33 @@ TEST_F(Input, ThePaytableTakesTheKeysAndAClickClosesIt) {
 }
 
 TEST_F(Input, HelpClosesOnlyFromItsCloseArea) {
-    StartPlaying();
-    // The help screen waits for its close click inside the key handler, as the game does.
-    host.ScheduleCall(host.Ticks() + 500, [this] { form->DXDrawMouseDown(300, 300); });
-    host.ScheduleCall(host.Ticks() + 600, [this] {
+    ASSERT_TRUE(Create({}, 1024, 768, /*withArt=*/true));  // the help needs its picture
+    form->PlayGreeting();
+    form->DXDrawMouseDown(640, 250);  // PLAY
+    S().Credits = 100000;
+    // The help screen waits for its close click inside the key handler, as the game does;
+    // the clicks come once it has slid in.
+    int ran = 0;
+    const int64_t t0 = host.Ticks();
+    host.ScheduleCall(t0 + 3000, [&] {
+        ++ran;
+        EXPECT_TRUE(form->HelpShowing());
+        form->DXDrawMouseDown(300, 300);
+    });
+    host.ScheduleCall(t0 + 3100, [&] {
+        ++ran;
         EXPECT_TRUE(form->HelpShowing()) << "a click outside the close area leaves it up";
+        form->DXDrawMouseDown(561, 530);  // one pixel left of the close area
         Key(*form, Qt::Key_Space);
     });
-    host.ScheduleCall(host.Ticks() + 700, [this] { form->DXDrawMouseDown(562, 517); });
+    host.ScheduleCall(t0 + 3200, [&] {
+        ++ran;
+        EXPECT_TRUE(form->HelpShowing());
+        form->DXDrawMouseDown(562, 517);  // its top-left corner closes it
+    });
     const int games = S().GamesPlayed;
     Key(*form, Qt::Key_F1);
+    EXPECT_EQ(ran, 3);
     EXPECT_FALSE(form->HelpShowing());
     EXPECT_EQ(S().GamesPlayed, games) << "no spin while the help shows";
 }

@@ -1,149 +1,57 @@
 // tresmont-shots DIR: renders, off-screen, 800 x 600 pictures of what the game window
-// shows, for looking at the screens without running the game.
+// shows, by playing the real program's controller on virtual time in a scratch folder.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
-#include <string>
+#include <unistd.h>
 
+#include "app/form_main_game.h"
 #include "platform/virtual_host.h"
-#include "presentation/paytable_screen.h"
-#include "presentation/win_display.h"
-#include "tools/shots/demo_game.h"
+#include "records/common_data.h"
+#include "records/file_names.h"
+#include "records/game_definition.h"
+#include "records/store_folder.h"
 
 namespace {
 
-using tresmont::DemoGame;
+using tresmont::TFormMainGame;
 
-bool Save(const QImage& image, const QDir& dir, const char* name) {
-    const QString path = dir.filePath(name);
-    if (!image.save(path)) {
-        std::fprintf(stderr, "tresmont-shots: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
+class SilentDialogs final : public tresmont::Dialogs {
+public:
+    void ShowMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+    std::optional<std::string> AskText(const std::string&, const std::string& d) override { return d; }
+};
 
-// The game screen at rest, in credits.
-bool Idle(DemoGame& g, const QDir& dir) {
-    g.Sources.ShowWinsInDollars = 0;
-    g.Redraw();
-    return Save(g.Screen.ComposeImage(), dir, "game-idle.png");
-}
+struct Shots {
+    QDir dir;
+    int failures = 0;
 
-// Mid-spin: the first reel has settled, the others still scroll.
-bool MidSpin(DemoGame& g, const QDir& dir) {
-    g.Sources.ShowWinsInDollars = 0;
-    QImage shot;
-    g.Anim.OnFrame = [&](const tresmont::SpinFrameState& f) {
-        if (f.FrameCount == 150) shot = g.Screen.ComposeImage();
-    };
-    g.Spin();
-    g.Anim.OnFrame = nullptr;
-    return !shot.isNull() && Save(shot, dir, "game-spin.png");
-}
-
-// A winning line spin, caught on a frame where its cells show the flash picture.
-bool Win(DemoGame& g, const QDir& dir) {
-    g.Sources.ShowWinsInDollars = 0;
-    for (int i = 0; i < 2000; ++i) {
-        g.State.UltrafastMode = 1;   // find the win quickly; it is drawn at normal speed
-        bool lineWon = false;
-        if (g.Spin())
-            for (int l = 1; l <= tresmont::kLines; ++l) lineWon = lineWon || g.State.Paylines[static_cast<size_t>(l)].Won;
-        g.State.UltrafastMode = 0;
-        if (!lineWon) continue;
-        g.Redraw();
-        g.Flasher.ResetForSpin();
-        for (int tick = 0; tick < 64; ++tick) {
-            g.Flasher.FlashTimerTimer();
-            if (g.Flasher.TickCounter % 2 == 1 && g.Flasher.FlashPhase == 0)
-                return Save(g.Screen.ComposeImage(), dir, "game-win.png");
+    void Save(const QImage& image, const char* name) {
+        const QString path = dir.filePath(name);
+        if (image.isNull() || !image.save(path)) {
+            std::fprintf(stderr, "tresmont-shots: cannot write %s\n", qPrintable(path));
+            ++failures;
+            return;
         }
+        std::printf("%s\n", qPrintable(path));
     }
-    std::fprintf(stderr, "tresmont-shots: no winning spin found\n");
+};
+
+// Plays games until one wins on a line.
+bool SpinUntilALineWins(TFormMainGame& game) {
+    auto& s = game.State;
+    for (int i = 0; i < 3000; ++i) {
+        s.UltrafastMode = 1;   // quick to find; shown at normal speed below
+        game.FormKeyDown(' ', false, false, false);
+        s.UltrafastMode = 0;
+        for (int line = 1; line <= tresmont::kLines; ++line)
+            if (s.Paylines[line].Won) return true;
+    }
     return false;
-}
-
-// The meters in dollars.
-bool Dollars(DemoGame& g, const QDir& dir) {
-    g.Sources.ShowWinsInDollars = 1;
-    g.State.DisplayedWin = g.State.Win;
-    g.Redraw();
-    return Save(g.Screen.ComposeImage(), dir, "game-dollars.png");
-}
-
-tresmont::DisplayControl Control(DemoGame& g) {
-    tresmont::DisplayControl c;
-    c.StopFlashTimer = [&g] { g.Flasher.StopFlashing(); };
-    return c;
-}
-
-// "Show All Paylines": every line over the dimmed reel window.
-bool Paylines(DemoGame& g, const QDir& dir) {
-    g.Flasher.StopFlashing();
-    g.Sources.ShowWinsInDollars = 0;
-    g.Redraw();
-    tresmont::WinDisplay display(g.State, g.Screen, g.Helpers, Control(g));
-    if (!display.ShowAllPaylines()) return false;
-    return Save(g.Screen.ComposeImage(), dir, "paylines.png");
-}
-
-// A click on the number button of line 8 (a V through the bottom row).
-bool PaylineHighlight(DemoGame& g, const QDir& dir) {
-    g.Flasher.StopFlashing();
-    g.Redraw();
-    tresmont::WinDisplay display(g.State, g.Screen, g.Helpers, Control(g));
-    if (display.HighlightPayline(20, 455) != 8) return false;
-    return Save(g.Screen.ComposeImage(), dir, "payline-highlight.png");
-}
-
-// The paytable at a bet of 80 credits per line.
-bool Paytable(DemoGame& g, const QDir& dir) {
-    g.Flasher.StopFlashing();
-    g.State.BetPerLine = 80;
-    g.Redraw();
-    tresmont::PaytableScreen paytable(g.State, g.Screen, g.Helpers, nullptr, Control(g));
-    const bool shown = paytable.NewShowPayTable();
-    const bool saved = shown && Save(g.Screen.ComposeImage(), dir, "paytable.png");
-    paytable.NewClosePayTable();
-    g.State.BetPerLine = 8;
-    return saved;
-}
-
-// The help picture; without a host it does not wait for its close click.
-bool Help(DemoGame& g, const QDir& dir) {
-    g.Flasher.StopFlashing();
-    g.Redraw();
-    tresmont::PaytableScreen help(g.State, g.Screen, g.Helpers, nullptr, Control(g));
-    const bool shown = help.Help1Click();
-    const bool saved = shown && Save(g.Screen.ComposeImage(), dir, "help.png");
-    help.CloseHelp();
-    return saved;
-}
-
-// Free games of the diamond feature: the feature jackpot on the meter panel, the
-// best-win gauge, the free-games label and the multiplier.
-bool JackpotPanel(DemoGame& g, const QDir& dir) {
-    g.Flasher.StopFlashing();
-    g.Sources.ShowWinsInDollars = 0;
-    g.State.FreeGamesActive = true;
-    g.State.DiamondActive = true;
-    g.State.WinMultiplier = 3;
-    g.State.FreeGamesLeft = 10;
-    g.Sources.ShowJackpot = true;
-    g.Sources.Jackpot = 12345.67;
-    g.State.BestWin = 150000;
-    g.State.Win = 61000;
-    g.State.DisplayedWin = g.State.Win;
-    g.State.DiamondWildCount = 3;
-    g.Strips.RAR();
-    g.Screen.UpdateFeatureLabel(std::to_string(g.State.FreeGamesLeft - 1) + " Free Games Remaining", true);
-    g.Screen.SetMultiplierLabel(" x " + std::to_string(g.State.WinMultiplier) + " ");
-    g.Redraw();
-    return Save(g.Screen.ComposeImage(), dir, "game-jackpot-panel.png");
 }
 
 }  // namespace
@@ -155,25 +63,123 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.exists() && !QDir().mkpath(dir.path())) {
+    Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
+    if (!shots.dir.exists() && !QDir().mkpath(shots.dir.path())) {
         std::fprintf(stderr, "tresmont-shots: cannot create %s\n", argv[1]);
         return 1;
     }
-    tresmont::VirtualHost host;
-    DemoGame game(host, 20240611);
-    std::string problems;
-    if (!game.LoadArt(&problems)) {
-        std::fprintf(stderr, "tresmont-shots: no artwork\n%s", problems.c_str());
-        return 1;
-    }
-    if (!problems.empty()) std::fprintf(stderr, "%s", problems.c_str());
-    game.Start();
+    shots.dir.makeAbsolute();
 
-    // The free-games picture comes last: it leaves the machine in free games.
-    const std::function<bool(DemoGame&, const QDir&)> shots[] = {
-        Idle, MidSpin, Win, Dollars, Paylines, PaylineHighlight, Paytable, Help, JackpotPanel};
-    bool ok = true;
-    for (const auto& shot : shots) ok = shot(game, dir) && ok;
-    return ok ? 0 : 1;
+    // A scratch game folder: the game keeps its records where it runs.
+    const auto scratch = std::filesystem::temp_directory_path() / ("tresmont-shots-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    std::filesystem::current_path(scratch);
+    {
+        tresmont::GameDefinition d;
+        d.FeatureType = 3;
+        d.Title = "Tresmont";
+        const auto bytes = tresmont::EncodeGameDefinition(d);
+        std::ofstream(tresmont::DataFileName(scratch, tresmont::names::kGameDefinitionFile), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    tresmont::VirtualHost host;
+    SilentDialogs dialogs;
+    TFormMainGame::Environment env;
+    env.host = &host;
+    env.dialogs = &dialogs;
+    env.settingsRoot = scratch / "settings";
+    env.seed = 20261212;
+    env.screen = {1024, 768, 60, 32};
+    int result = 1;
+    {
+        TFormMainGame game(env);
+        if (game.FormCreate()) {
+            auto& s = game.State;
+            auto shot = [&]() { return game.Screen().ComposeImage(); };
+            game.Common().ShowWinsInDollars = false;
+
+            game.PlayGreeting();
+            shots.Save(shot(), "main-menu.png");
+            game.DXDrawMouseDown(640, 250);  // PLAY
+            s.Credits = 250000;
+            game.Credits().UpdateCredits(true);
+            shots.Save(shot(), "game-idle.png");
+
+            // Mid-spin: the first reel has settled, the others still scroll.
+            QImage mid;
+            game.Animator().OnFrame = [&](const tresmont::SpinFrameState& f) {
+                if (f.FrameCount == 150) mid = shot();
+            };
+            game.FormKeyDown(' ', false, false, false);
+            game.Animator().OnFrame = nullptr;
+            shots.Save(mid, "game-spin.png");
+
+            // A winning line, caught on a frame where its cells show the flash picture.
+            if (SpinUntilALineWins(game)) {
+                game.Cycle().CompleteCountUp();   // the win meter shows the whole win
+                game.InitScreen(true);
+                game.Flasher().ResetForSpin();
+                for (int tick = 0; tick < 64; ++tick) {
+                    game.Flasher().FlashTimerTimer();
+                    if (game.Flasher().TickCounter % 2 == 1 && game.Flasher().FlashPhase == 0) break;
+                }
+                shots.Save(shot(), "game-win.png");
+            } else {
+                std::fprintf(stderr, "tresmont-shots: no winning spin found\n");
+                ++shots.failures;
+            }
+            game.Common().ShowWinsInDollars = true;
+            game.Credits().UpdateCredits(true);
+            shots.Save(shot(), "game-dollars.png");
+
+            game.InitScreen(true);
+            game.MenuShowPaylines(1, 25);
+            shots.Save(shot(), "paylines.png");
+            game.InitScreen(true);
+            game.DXDrawMouseDown(20, 455);  // the number button of line 8
+            shots.Save(shot(), "payline-highlight.png");
+
+            game.InitScreen(true);
+            s.BetPerLine = 80;
+            game.DXDrawMouseDown(146, 560);  // PAYTABLE
+            shots.Save(shot(), "paytable.png");
+            game.DXDrawMouseDown(400, 300);  // back to the game
+            s.BetPerLine = 8;
+
+            // Help slides in, then waits for its close click; the picture comes before it.
+            host.ScheduleCall(host.Ticks() + 5000, [&] {
+                shots.Save(shot(), "help.png");
+                game.DXDrawMouseDown(600, 530);
+            });
+            game.MenuHelp();
+
+            // Free games of the diamond feature: the feature jackpot, the best-win gauge,
+            // the free-games label and the multiplier.
+            s.FreeGamesActive = true;
+            s.DiamondActive = true;
+            s.WinMultiplier = 3;
+            s.FreeGamesLeft = 10;
+            s.DiamondWildCount = 3;
+            s.BestWin = 150000;
+            s.Win = 61000;
+            s.DisplayedWin = s.Win;
+            game.MeterSources().ShowJackpot = true;
+            game.MeterSources().Jackpot = 12345.67;
+            game.Common().ShowWinsInDollars = false;
+            game.Strips().RAR();
+            game.Screen().UpdateFeatureLabel(std::to_string(s.FreeGamesLeft - 1) + " Free Games Remaining", true);
+            game.Screen().SetMultiplierLabel(" x 3 ");
+            game.DrawMeterPanel(s.DisplayedWin, true);
+            game.InitScreen(true);
+            shots.Save(shot(), "game-jackpot-panel.png");
+            s.FreeGamesActive = false;
+            s.ShuttingDown = true;
+            result = shots.failures == 0 ? 0 : 1;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+    std::filesystem::remove_all(scratch, ec);
+    return result;
 }
