@@ -44,8 +44,8 @@ TFormMainGame::TFormMainGame(Environment env)
     eval_ = std::make_unique<WinEvaluator>(State, Cells);
     credits_ = std::make_unique<CreditsBank>(State, *strips_, *this);
     cycle_ = std::make_unique<GameCycle>(State, *rng_, *strips_, *eval_, *credits_, host_, *this);
-    for (const auto& a : env_.args)
-        if (a == "/nowincounter") cycle_->SetNoWinCounter(FirstArg() == "/nowincounter");
+    // Only as the first argument, as the count-up reads it.
+    cycle_->SetNoWinCounter(FirstArg() == "/nowincounter");
 }
 
 TFormMainGame::~TFormMainGame() = default;
@@ -275,14 +275,10 @@ void TFormMainGame::AppOnDeActivate() {
 }
 
 void TFormMainGame::AppOnActivate() {
-    // Our full screen is a window over the desktop: no other program can change its
-    // mode behind our back, so there is nothing to rebuild unless the emulated mode was
-    // lost (it never is); the repaint covers an exposed window.
-    if (!common_ || !common_->ForceFullScreen || State.ShuttingDown) return;
-    if (!fullScreen_ || screen_->DisplayWidth == 800) {
-        window_.Repaint();
-        return;
-    }
+    // Our full screen is a scaled window over the desktop, so no other program can change
+    // its display mode behind our back: regaining the focus only needs a repaint.
+    if (State.ShuttingDown) return;
+    window_.Repaint();
 }
 
 void TFormMainGame::FormClose() {
