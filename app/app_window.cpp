@@ -38,6 +38,12 @@ void AppWindow::Attach(TFormMainGame& form) {
     if (owner_) owner_->menuAction()->setVisible(ownerVisible_);
 }
 
+void AppWindow::Detach() {
+    if (game_) delete takeCentralWidget();
+    game_ = nullptr;
+    form_ = nullptr;
+}
+
 QAction* AppWindow::Item(QMenu* menu, const char* caption, std::function<void()> action) {
     QAction* a = menu->addAction(QString::fromUtf8(caption));
     connect(a, &QAction::triggered, this, [action]() { action(); });

@@ -22,6 +22,8 @@ public:
 
     // After the controller created its surfaces: the game window and the menus.
     void Attach(TFormMainGame& form);
+    // Before the controller goes: the game window shows its surfaces and must go first.
+    void Detach();
     // Shows the window in the mode the controller chose.
     void ShowGame();
     // The whole window as it looks now, for screenshots.

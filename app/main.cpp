@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
             }
             result = form.State.ShuttingDown ? 0 : app.exec();
             form.FormClose();
+            window.Detach();
         }
     }
     guard.Release();
