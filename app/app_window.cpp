@@ -116,12 +116,14 @@ void AppWindow::ShowGame() {
         showFullScreen();
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
+        // The window sizes were chosen so that, less the frame, the caption and the menu
+        // bar, the game gets its 800 x 600 picture unscaled (805 x 605 with "/w"). Size
+        // the game area that way, whatever this desktop's frame is.
         const QSize outer = Display::WindowSize(wSwitch_);
-        resize(outer);
+        const QSize game(outer.width() - 10, outer.height() - 48);
+        const int menu = menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0;
+        resize(game.width(), game.height() + menu);
         showNormal();
-        // The game's window size is the outer size, frame included.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (!frame.isEmpty()) resize(outer - frame);
     }
     if (game_) game_->setFocus();
 }
