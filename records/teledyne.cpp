@@ -1,6 +1,7 @@
 #include "records/teledyne.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -87,8 +88,13 @@ void InitTeleDyne(TeleDyne& r, Rng& rng) {
 
     // Each filler byte is the first digit of a random number 0..254, so "1" and "2"
     // turn up most often.
+    static const std::array<uint8_t, 255> firstDigit = [] {
+        std::array<uint8_t, 255> table{};
+        for (int v = 0; v < 255; ++v) table[static_cast<size_t>(v)] = static_cast<uint8_t>(std::to_string(v)[0]);
+        return table;
+    }();
     auto digits = [&](size_t from, size_t size) {
-        for (size_t i = 0; i < size; ++i) r.Bytes[from + i] = static_cast<uint8_t>(std::to_string(rng.Random(255))[0]);
+        for (size_t i = 0; i < size; ++i) r.Bytes[from + i] = firstDigit[static_cast<size_t>(rng.Random(255))];
     };
     digits(kFiller1, kFiller1Size);
     digits(kFiller2, kFiller2Size);
