@@ -106,6 +106,11 @@ void AppWindow::BuildMenus() {
         Item(owner_, caption, [&f, item] { f.MenuOwner(item); });
     }
     owner_->menuAction()->setVisible(false);
+
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it)
+        if (QAction* a = items_.value(it.key())) a->setVisible(it.value());
+    for (auto it = checked_.cbegin(); it != checked_.cend(); ++it)
+        if (QAction* a = items_.value(it.key())) a->setChecked(it.value());
 }
 
 void AppWindow::ShowGame() {
@@ -147,11 +152,15 @@ void AppWindow::ShowOwnerMenu(bool on) {
 }
 
 void AppWindow::SetMenuItemVisible(std::string_view item, bool on) {
-    if (QAction* a = items_.value(QString::fromUtf8(item.data(), static_cast<int>(item.size())))) a->setVisible(on);
+    const QString key = QString::fromUtf8(item.data(), static_cast<int>(item.size()));
+    visible_[key] = on;
+    if (QAction* a = items_.value(key)) a->setVisible(on);
 }
 
 void AppWindow::SetMenuItemChecked(std::string_view item, bool on) {
-    if (QAction* a = items_.value(QString::fromUtf8(item.data(), static_cast<int>(item.size())))) a->setChecked(on);
+    const QString key = QString::fromUtf8(item.data(), static_cast<int>(item.size()));
+    checked_[key] = on;
+    if (QAction* a = items_.value(key)) a->setChecked(on);
 }
 
 void AppWindow::BringToFront() {

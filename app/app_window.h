@@ -53,6 +53,8 @@ private:
     TFormMainGame* form_ = nullptr;
     GameWindow* game_ = nullptr;
     QMap<QString, QAction*> items_;
+    // What the controller asked of menu items before the menus existed.
+    QMap<QString, bool> visible_, checked_;
     QMenu* owner_ = nullptr;
     QAction* bank_ = nullptr;
     bool fullScreen_ = false;
