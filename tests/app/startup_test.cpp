@@ -1,5 +1,6 @@
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/settings_store.h"
 #include "records/common_data.h"
@@ -208,6 +209,36 @@ TEST_F(Startup, TheScreensWithTheRealArtwork) {
         const int x = form->Cells.CellX[cell] + 67, y = form->Cells.CellTop[cell] + 64;
         EXPECT_EQ(reels.pixel(x, y) & 0xFFFFFF, symbol->Pattern(0)->pixel(67, 64) & 0xFFFFFF) << "cell " << cell;
     }
+}
+
+}  // namespace
+}  // namespace tresmont::testing
+
+namespace tresmont::testing {
+namespace {
+
+// A settings store that cannot be created (its root lies under a plain file) and a
+// profile file that cannot be written (a folder stands in its place): the game still
+// starts, plays and closes on the state it has in memory.
+TEST_F(Startup, UnwritableRecordsStillLetTheGamePlay) {
+    const auto blocker = TestStoreFolder().string() + "-blocker";
+    std::ofstream(blocker) << "not a folder";
+    settingsRoot = blocker + "/settings";
+    std::filesystem::create_directories(DataFileName(TestStoreFolder(), names::kProfileFile));
+    auto env = Env();
+    env.settingsRoot = settingsRoot;
+    form = std::make_unique<TFormMainGame>(env);
+    ASSERT_TRUE(form->FormCreate());
+    form->PlayGreeting();
+    form->DXDrawMouseDown(640, 250);  // PLAY
+    S().Credits = 1000;
+    form->FormKeyDown(' ', false, false, false);
+    EXPECT_EQ(S().GamesPlayed, 2);
+    EXPECT_EQ(S().Credits, 800) << "the bet was booked in memory";
+    EXPECT_FALSE(form->Profile().LastSave().Store);
+    EXPECT_FALSE(form->Profile().LastSave().File);
+    form->FormClose();
+    std::filesystem::remove(blocker);
 }
 
 }  // namespace
