@@ -25,10 +25,6 @@ int NextValid(R& rng, uint32_t allowed, int& draws) {
 }
 
 
-// The production generator looks at the next eight draws at once and takes the first
-// allowed one, which spares the hot loop a hard-to-predict branch per draw. The draws it
-// makes, and their order, are exactly those of the one-by-one loop.
-
 // The quota pass. A template so the production generator is called without a virtual
 // call per draw: this loop makes some 4000 draws before every paid game.
 template <class R>
@@ -41,17 +37,29 @@ int MainPass(R& rng, ReelStrip& strip, const std::array<int, 14>& cap, std::arra
         if (count[j] < cap[j]) underCap |= 1u << j;
     auto bit = [](SymbolId v) { return v >= 0 && v < 32 ? 1u << v : 0u; };
 
+    // Each stop's symbol as a bit, with the wrap-around laid out flat: [0] is stop 80,
+    // [81] and [82] are stops 1 and 2. Stops before the current one already hold this
+    // pass's symbols, stops after it the previous ones, as the neighbour rule reads them.
+    std::array<uint32_t, kStops + 3> bits{};
+    for (int k = 1; k <= kStops; ++k) bits[k] = bit(strip[k]);
+    bits[0] = bits[kStops];
+    bits[kStops + 1] = bits[1];
+    bits[kStops + 2] = bits[2];
+    std::array<bool, kStops + 1> isProtected{};
+    for (int p : prot) isProtected[p] = true;
+
     int draws = 0;
     for (int i = 1; i <= kStops; ++i) {
         if (draws >= kCarryOverBudget) break;
-        const bool isProtected = i == prot[0] || i == prot[1] || i == prot[2] || i == prot[3];
-        uint32_t neighbours = bit(strip[GetNextImage(i + 1)]) | bit(strip[GetNextImage(i + 2)]);
-        if (i >= 2) neighbours |= bit(strip[i - 1]) | bit(strip[GetNextImage(i - 2)]);
+        uint32_t neighbours = bits[i + 1] | bits[i + 2];
+        if (i >= 2) neighbours |= bits[i - 1] | bits[i - 2];
         const uint32_t allowed = underCap & ~neighbours;
         int j = NextValid(rng, allowed, draws);
         if (j == 0) return draws;  // out of budget: this stop and the rest keep what they held
-        if (!isProtected) {
+        if (!isProtected[i]) {
             strip[i] = j;
+            bits[i] = 1u << j;
+            if (i <= 2) bits[kStops + i] = bits[i];
             if (++count[j] >= cap[j]) underCap &= ~(1u << j);
         }
     }
