@@ -2,22 +2,20 @@
 
 #include <QSaveFile>
 
+#include "records/game_definition.h"
+
 namespace tresmont {
 
-static void PutLittleEndian(QByteArray& rec, int offset, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) rec[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
+// The record's layout lives with the reader the game uses; the generator only fills it.
 QByteArray GameDefinitionRecord(const QString& title, int32_t featureType, int32_t gameType,
                                  int64_t creditValue) {
-    QByteArray rec(kGameDefinitionSize, '\0');
-    PutLittleEndian(rec, 292, static_cast<uint32_t>(featureType), 4);
-    const QByteArray text = title.toLatin1().left(255);
-    rec[304] = static_cast<char>(text.size());
-    for (int i = 0; i < text.size(); ++i) rec[305 + i] = text[i];
-    PutLittleEndian(rec, 608, static_cast<uint32_t>(gameType), 4);
-    PutLittleEndian(rec, 616, static_cast<uint64_t>(creditValue), 8);
-    return rec;
+    GameDefinition d;
+    d.FeatureType = featureType;
+    d.Title = title.toLatin1().left(255).toStdString();
+    d.GameType = gameType;
+    d.CreditValue = creditValue;
+    const std::vector<uint8_t> bytes = EncodeGameDefinition(d);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 bool WriteGameDefinition(const QString& gameDir, QString& error) {

@@ -1,9 +1,6 @@
 #pragma once
-// The game definition record read at start-up: 904 bytes, little-endian.
-//   offset 292  int32   feature-type number
-//   offset 304  256     title as a short string (length byte + characters)
-//   offset 608  int32   game type (38)
-//   offset 616  int64   credit value, fixed point x 10000
+// The game definition file of the game folder (the record's layout is the game's own,
+// in records/game_definition.h).
 
 #include <QByteArray>
 #include <QString>
