@@ -12,8 +12,11 @@ namespace tresmont {
 // finds the count at 1, asks the first to come to the front and ends.
 //
 // Unlike the operating system this was first written for, shared memory here outlives
-// a process that crashed; a record whose owner is no longer alive is therefore taken
-// over instead of keeping the game from ever starting again.
+// a process that crashed, and process ids are reused. The running copy therefore holds
+// an advisory lock on the record for its whole life: the kernel drops it when the copy
+// dies, however it dies, so a free lock means nobody runs (the record is taken over) and
+// a held lock proves the owner is the game, the only process that takes it. The record
+// is per user: other users of the machine run copies of their own.
 class SingleInstanceGuard {
 public:
     // `programPath`: the full path of the program file.
@@ -37,13 +40,15 @@ public:
     // The count stored in the record now (for tests); -1 when there is no record.
     int32_t StoredCount() const;
 
-    // The record's name for a program path: the path with its separators removed.
-    static std::string NameForPath(const std::string& programPath);
+    // The record's name for a program path and user: the path with its separators
+    // removed, and the user's id.
+    static std::string NameForPath(const std::string& programPath, unsigned uid);
 
 private:
     std::string name_;
     bool checked_ = false;
     bool counted_ = true;
+    int lockFd_ = -1;   // open, and locked, for the life of the copy that counted itself
     std::function<void()> onFront_;
 };
 

@@ -20,6 +20,23 @@ std::string UniqueProgramPath(const char* tag) {
     return "/opt/games/tresmont-" + std::string(tag) + "-" + std::to_string(getpid()) + "/tresmont";
 }
 
+struct Mapping {
+    int fd = -1;
+    unsigned char* bytes = nullptr;
+    ~Mapping() {
+        if (bytes) munmap(bytes, 8);
+        if (fd >= 0) close(fd);
+    }
+    void Set(size_t offset, int32_t v) { std::memcpy(bytes + offset, &v, 4); }
+};
+
+bool Map(Mapping& m) {
+    void* p = mmap(nullptr, 8, PROT_READ | PROT_WRITE, MAP_SHARED, m.fd, 0);
+    if (p == MAP_FAILED) return false;
+    m.bytes = static_cast<unsigned char*>(p);
+    return true;
+}
+
 struct Cleanup {
     std::string name;
     ~Cleanup() { shm_unlink(name.c_str()); }
@@ -42,15 +59,18 @@ std::string ReadLine(int fd) {
     return line;
 }
 
-TEST(SingleInstance, NameIsThePathWithoutSeparators) {
-    EXPECT_EQ(SingleInstanceGuard::NameForPath("C:\\Games\\x.exe"), "/C:Gamesx.exe");
-    EXPECT_EQ(SingleInstanceGuard::NameForPath("/usr/games/tresmont"), "/usrgamestresmont");
-    EXPECT_LE(SingleInstanceGuard::NameForPath(std::string(600, 'a')).size(), 255u);
+TEST(SingleInstance, NameIsThePathWithoutSeparatorsAndTheUser) {
+    EXPECT_EQ(SingleInstanceGuard::NameForPath("C:\\Games\\x.exe", 0), "/C:Gamesx.exe.u0");
+    EXPECT_EQ(SingleInstanceGuard::NameForPath("/usr/games/tresmont", 1000), "/usrgamestresmont.u1000");
+    // Two users of one machine each get a record of their own.
+    EXPECT_NE(SingleInstanceGuard::NameForPath("/usr/games/tresmont", 1000),
+              SingleInstanceGuard::NameForPath("/usr/games/tresmont", 1001));
+    EXPECT_LE(SingleInstanceGuard::NameForPath(std::string(600, 'a'), 4294967295u).size(), 255u);
 }
 
 TEST(SingleInstance, ASecondProcessEndsAndBringsTheFirstToTheFront) {
     const std::string path = UniqueProgramPath("two");
-    Cleanup cleanup{SingleInstanceGuard::NameForPath(path)};
+    Cleanup cleanup{SingleInstanceGuard::NameForPath(path, getuid())};
     int toParent[2];
     ASSERT_EQ(pipe(toParent), 0);
     const pid_t child = fork();
@@ -96,7 +116,7 @@ TEST(SingleInstance, ASecondProcessEndsAndBringsTheFirstToTheFront) {
 
 TEST(SingleInstance, ARecordLeftByACrashedCopyIsTakenOver) {
     const std::string path = UniqueProgramPath("stale");
-    Cleanup cleanup{SingleInstanceGuard::NameForPath(path)};
+    Cleanup cleanup{SingleInstanceGuard::NameForPath(path, getuid())};
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -116,7 +136,7 @@ TEST(SingleInstance, ARecordLeftByACrashedCopyIsTakenOver) {
 
 TEST(SingleInstance, ACopyThatSkippedTheCheckLeavesTheCountAlone) {
     const std::string path = UniqueProgramPath("skip");
-    Cleanup cleanup{SingleInstanceGuard::NameForPath(path)};
+    Cleanup cleanup{SingleInstanceGuard::NameForPath(path, getuid())};
     SingleInstanceGuard first(path);
     ASSERT_FALSE(first.AnotherInstanceRuns());
     {
@@ -126,6 +146,40 @@ TEST(SingleInstance, ACopyThatSkippedTheCheckLeavesTheCountAlone) {
     EXPECT_EQ(first.StoredCount(), 1);
     first.Release();
     EXPECT_EQ(first.StoredCount(), 0);
+}
+
+// A crashed copy's process id can be handed to another program before the game starts
+// again. That program holds no lock, so the record is taken over, and the program is
+// left alone: SIGUSR1 would have killed it.
+TEST(SingleInstance, AReusedProcessIdIsNeitherTrustedNorSignalled) {
+    const std::string path = UniqueProgramPath("reused");
+    SingleInstanceGuard next(path);
+    Cleanup cleanup{next.Name()};
+    const pid_t bystander = fork();
+    ASSERT_GE(bystander, 0);
+    if (bystander == 0) {
+        pause();  // SIGUSR1's default action would end it
+        _exit(0);
+    }
+    {
+        // The record a crash left, naming the live bystander as its owner.
+        Mapping m;
+        m.fd = shm_open(next.Name().c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(m.fd, 0);
+        ASSERT_EQ(ftruncate(m.fd, 8), 0);
+        ASSERT_TRUE(Map(m));
+        m.Set(0, static_cast<int32_t>(bystander));
+        m.Set(4, 1);
+    }
+    EXPECT_FALSE(next.AnotherInstanceRuns());
+    EXPECT_TRUE(next.CountedInstance());
+    EXPECT_EQ(next.StoredCount(), 1);
+    usleep(50000);
+    int status = 0;
+    EXPECT_EQ(waitpid(bystander, &status, WNOHANG), 0) << "the bystander was signalled";
+    kill(bystander, SIGKILL);
+    waitpid(bystander, &status, 0);
+    next.Release();
 }
 
 }  // namespace
