@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -48,10 +50,12 @@ std::filesystem::path WriteTemp(const std::filesystem::path& target, std::span<c
     std::string pattern = (folder / ("." + target.filename().string() + ".tmp.XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return {};
+    // The target's permissions are kept, except that its owner can always read and write
+    // it again: a record left unreadable must not stay so, and special bits never carry.
     mode_t mode = 0644;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    (void)::fchmod(fd, mode);   // keeping the mode is a nicety only
+    if (::stat(target.c_str(), &st) == 0) mode = (st.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    (void)::fchmod(fd, mode);
     bool ok = WriteAll(fd, data) && (!g_durable || ::fsync(fd) == 0);
     if (::close(fd) != 0) ok = false;
     if (!ok) {
@@ -69,6 +73,34 @@ bool Interrupted(const std::filesystem::path& target) {
 }  // namespace
 
 void SetAtomicWritesDurable(bool durable) { g_durable = durable; }
+
+namespace {
+
+// ".<target>.tmp.XXXXXX", as WriteTemp names them.
+bool IsTemporaryName(const std::string& name) {
+    constexpr std::string_view kTag = ".tmp.";
+    if (name.size() < 1 + 1 + kTag.size() + 6 || name[0] != '.') return false;
+    const size_t tag = name.size() - 6 - kTag.size();
+    if (name.compare(tag, kTag.size(), kTag) != 0) return false;
+    return std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder, int minAgeSeconds) {
+    std::error_code ec;
+    int removed = 0;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!IsTemporaryName(it->path().filename().string())) continue;
+        std::error_code e;
+        if (!it->is_regular_file(e) || e) continue;
+        const auto written = it->last_write_time(e);
+        if (e || now - written < std::chrono::seconds(minAgeSeconds)) continue;
+        if (std::filesystem::remove(it->path(), e) && !e) ++removed;
+    }
+    return removed;
+}
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::span<const uint8_t> data) {
     const std::filesystem::path temp = WriteTemp(target, data);

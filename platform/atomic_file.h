@@ -16,6 +16,11 @@ namespace tresmont {
 // removes the temporary file. Returns whether the new content is in place.
 bool WriteFileAtomic(const std::filesystem::path& target, std::span<const uint8_t> data);
 
+// Removes the temporary files that saves killed half-way left in `folder` (only names
+// of the form the writes above use, and only files older than `minAgeSeconds`, so a
+// save another process is making right now is left alone). Returns how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& folder, int minAgeSeconds = 60);
+
 // The same, except that an existing target is never replaced (returns false then).
 bool WriteFileAtomicNoReplace(const std::filesystem::path& target, std::span<const uint8_t> data);
 

@@ -41,6 +41,12 @@ void ProfileStore::SPP() {
         s_.ProfileVersion = kProfileVersion;
         lastSave_.Store = store_.WriteValue(names::kStoreKey, names::kProfileValue, record.Bytes);
     }
+    // Either copy failing means the two can part ways and a later start may not find
+    // this save; the player hears of it once, not at every save.
+    if ((!lastSave_.File || !lastSave_.Store) && !saveFailureReported_ && saveFailed_) {
+        saveFailureReported_ = true;
+        saveFailed_();
+    }
 }
 
 std::optional<TeleDyne> ProfileStore::ReadStoredRecord() const {
@@ -49,6 +55,12 @@ std::optional<TeleDyne> ProfileStore::ReadStoredRecord() const {
     TeleDyne record;
     record.Overlay(*bytes);
     return record;
+}
+
+void ProfileStore::ClearRunState() {
+    s_.FreeGamesActive = false;
+    s_.GameInProgress = false;
+    s_.SessionNet = 0;
 }
 
 bool ProfileStore::LoadPlayerProfile() {
@@ -64,6 +76,9 @@ bool ProfileStore::LoadPass(bool mayRestart) {
     const bool fileExists = fileBytes.has_value();
     if (fileBytes) fileImage.Overlay(*fileBytes);
     const bool fileComplete = fileBytes && fileBytes->size() == kTeleDyneSize;
+    // Every record this game writes carries the current version; a whole file without
+    // it is damage, not a profile to prefer over anything.
+    const bool fileValid = fileComplete && fileImage.Int32(dyne::kProfileVersionAt) == kProfileVersion;
 
     store_.CreateKey(names::kStoreKey);
     const auto valueNames = store_.ValueNames(names::kStoreKey);
@@ -71,28 +86,42 @@ bool ProfileStore::LoadPass(bool mayRestart) {
                                            valueNames->end();
 
     if (!inStore) {
-        // First run: both copies are made from the defaults. A file without a stored
-        // value is not trusted; the defaults stay and overwrite it below.
-        if (!fileExists) SPP();
+        // First run: both copies are made from the defaults. When only the store copy is
+        // gone (a store that could not be written, a cleaned-up configuration folder),
+        // a whole file still holds the player's progress and is taken.
+        if (!fileExists) {
+            SPP();
+        } else if (fileValid) {
+            TransferDyneToGame(fileImage, s_);
+            ClearRunState();
+            s_.ProfileVersion = kProfileVersion;
+            SPP();
+        }
     } else if (!fileExists) {
         if (const auto stored = ReadStoredRecord()) TransferDyneToGame(*stored, s_);
-        s_.FreeGamesActive = false;
-        s_.GameInProgress = false;
+        ClearRunState();
         SPP();
         if (mayRestart) return true;
     } else {
         const auto stored = ReadStoredRecord();
         if (stored) TransferDyneToGame(*stored, s_);
-        s_.FreeGamesActive = false;
-        s_.GameInProgress = false;
-        s_.SessionNet = 0;
+        ClearRunState();
         // A record from an older program is carried forward from the file. A stored
         // value that is not a whole record at all is recovered the same way, from the
         // file when that is whole, so a damaged store value does not cost the player
-        // the profile.
+        // the profile. When both are whole, the one that has seen more games is the
+        // newer: a store that stopped taking writes must not undo a session the file
+        // still holds.
         const bool older = stored && s_.ProfileVersion < kProfileVersion;
-        if (older || (!stored && fileComplete)) {
+        bool fileNewer = false;
+        if (stored && fileValid) {
+            MachineState fromFile;
+            TransferDyneToGame(fileImage, fromFile);
+            fileNewer = fromFile.GamesPlayed > s_.GamesPlayed;
+        }
+        if (older || fileNewer || (!stored && fileComplete)) {
             TransferDyneToGame(fileImage, s_);
+            ClearRunState();
             s_.ProfileVersion = kProfileVersion;
             SPP();
         }

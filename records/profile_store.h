@@ -27,6 +27,8 @@ public:
 
     // Called where the load refreshes the credit display (the meters' UpdateCredits).
     void SetCreditsRefresh(std::function<void()> refresh) { refresh_ = std::move(refresh); }
+    // Called once per run, at the first save that could not write both copies.
+    void SetSaveFailed(std::function<void()> report) { saveFailed_ = std::move(report); }
 
     // Saves the profile: the file (and the one-time "Z" copy), then the settings store.
     void SPP();
@@ -47,7 +49,11 @@ private:
     Rng& rng_;
     SettingsStore& store_;
     std::filesystem::path folder_;
+    void ClearRunState();
+
     std::function<void()> refresh_;
+    std::function<void()> saveFailed_;
+    bool saveFailureReported_ = false;
     SaveOutcome lastSave_;
 };
 

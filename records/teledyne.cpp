@@ -43,6 +43,28 @@ int32_t Count(int32_t v) { return v < 0 ? 0 : v; }
 
 int32_t OnOff(int32_t v, int32_t fallback) { return v == 0 || v == 1 ? v : fallback; }
 
+// The longest feature time-out anyone sets is minutes; a stored value beyond an hour is
+// damage, and would leave a feature waiting for ever.
+constexpr int32_t kMaxFeatureTimerSeconds = 3600;
+
+// The card history is one suit digit (0..3) or "9" per slot, and the double-up draws
+// every slot, so anything else, or a history of another length, starts afresh.
+bool ValidCardHistory(const std::string& h) {
+    return h.size() == dyne::kCardHistoryMax &&
+           std::all_of(h.begin(), h.end(), [](char c) { return (c >= '0' && c <= '3') || c == '9'; });
+}
+
+// A short string whose length byte claims more than its field holds, or with control
+// bytes in it, did not come from the game.
+bool PrintableShortString(const TeleDyne& r, size_t offset, size_t max) {
+    if (r.Bytes[offset] > max) return false;
+    const std::string text = r.ShortString(offset, max);
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
 }  // namespace
 
 int32_t TeleDyne::Int32(size_t offset) const { return static_cast<int32_t>(static_cast<uint32_t>(LoadLe(Bytes, offset, 4))); }
@@ -166,13 +188,16 @@ void TransferDyneToGame(const TeleDyne& r, MachineState& s) {
     s.ProfileVersion = r.Int32(kProfileVersionAt);
     s.StartCounter = r.Int32(kStartCounter);
     s.CardHistory = r.ShortString(kCardHistory, kCardHistoryMax);
+    if (!ValidCardHistory(s.CardHistory)) s.CardHistory = defaults.CardHistory;
     s.Bank = WholeCredits(r.Double(kBank), defaults.Bank);
     s.DoubleUpsWon = Count(r.Int32(kDoubleUpsWon));
     s.DoubleUpsLost = Count(r.Int32(kDoubleUpsLost));
     s.Carried2095 = r.Int32(kCarried2095);
     s.FeaturesWon = Count(r.Int32(kFeaturesWon));
     s.GamesPlayed = Count(r.Int32(kGamesPlayed));
-    s.PlayerNameShort = r.ShortString(kPlayerNameShort, kPlayerNameShortMax);
+    s.PlayerNameShort = PrintableShortString(r, kPlayerNameShort, kPlayerNameShortMax)
+                            ? r.ShortString(kPlayerNameShort, kPlayerNameShortMax)
+                            : defaults.PlayerNameShort;
     s.Credits = WholeCredits(r.Double(kCredits), defaults.Credits);
     // 0 is repaired to 1 by the load; anything the ladder cannot reach takes the default.
     const int32_t bet = r.Int32(kBetPerLine);
@@ -192,6 +217,8 @@ void TransferDyneToGame(const TeleDyne& r, MachineState& s) {
     s.Carried7181 = r.Int32(kCarried7181);
     s.BestWinBetPerLine = r.Int32(kBestWinBetPerLine);
     s.LastFeatureGame = Count(r.Int32(kLastFeatureGame));
+    // The feature cannot have come after the last game played.
+    if (s.LastFeatureGame > s.GamesPlayed) s.LastFeatureGame = defaults.LastFeatureGame;
     s.Carried7197 = r.Byte(kCarried7197);
     s.LifetimeBet = Total(r.Double(kLifetimeBet));
     s.LifetimeNet = WholeCredits(r.Double(kLifetimeNet), defaults.LifetimeNet);
@@ -203,14 +230,16 @@ void TransferDyneToGame(const TeleDyne& r, MachineState& s) {
     s.BestWinEpochText = r.ShortString(kBestWinEpochText, kTextMax);
     s.Carried7387 = r.ShortString(kCarried7387, kTextMax);
     s.Carried7438 = r.ShortString(kCarried7438, kTextMax);
+    // Not a number fails the "greater than the floor" test like a low value does, and is
+    // replaced the same way; so is an infinite cut-off, which no meter could reach.
     const double cutoff = r.Double(kAutoplayCutoff);
-    if (!std::isfinite(cutoff)) s.AutoplayCutoff = defaults.AutoplayCutoff;
-    else s.AutoplayCutoff = cutoff > kAutoplayCutoffFloor ? cutoff : kAutoplayCutoffReplacement;
+    s.AutoplayCutoff = std::isfinite(cutoff) && cutoff > kAutoplayCutoffFloor ? cutoff : kAutoplayCutoffReplacement;
     s.ProgramPath = r.ShortString(kProgramPath, kProgramPathMax);
     s.Carried7999 = r.Int32(kCarried7999);
     s.AutoCutoffFollowsBest = OnOff(r.Int32(kAutoCutoffFollowsBest), defaults.AutoCutoffFollowsBest);
     s.Carried8007 = r.Int32(kCarried8007);
     s.FeatureTimerSeconds = r.Int32(kFeatureTimerSeconds);
+    if (s.FeatureTimerSeconds > kMaxFeatureTimerSeconds) s.FeatureTimerSeconds = defaults.FeatureTimerSeconds;
     s.PlayGrandpotSounds = OnOff(r.Int32(kPlayGrandpotSounds), defaults.PlayGrandpotSounds);
     s.FeatureLevel = r.Int32(kFeatureLevel);
     s.PlayLinkedJackpots = r.Byte(kPlayLinkedJackpots) != 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -123,20 +124,61 @@ TEST_F(ProfileFixture, DeletedFileIsRecreatedFromTheStoredValue) {
     EXPECT_EQ(LeInt32(file, 2103), 77);
 }
 
-TEST_F(ProfileFixture, DeletedStoredValueStartsFromTheDefaultsAndRewritesBothCopies) {
+// The store copy can go missing without the player doing anything (a store that would
+// not take writes, a cleaned configuration folder); a whole file still holds the
+// progress, so it is taken instead of starting over.
+TEST_F(ProfileFixture, DeletedStoredValueIsRecoveredFromAWholeFile) {
     SaveProfileWith([](MachineState& s) {
         s.Credits = 999999;
         s.GamesPlayed = 500;
     });
     DeleteStored();
     auto run = Start();
-    ExpectFirstRunDefaults(run->state);
-    const auto file = ReadAll(File());
-    ASSERT_EQ(file.size(), 8076u);
-    EXPECT_EQ(LeDouble(file, 2128), 0.0);
-    EXPECT_EQ(LeInt32(file, 2103), 1);
-    ASSERT_TRUE(Stored().has_value());
-    EXPECT_EQ(LeDouble(*Stored(), 2128), 0.0);
+    EXPECT_EQ(run->state.Credits, 999999);
+    EXPECT_EQ(run->state.GamesPlayed, 500);
+    ASSERT_TRUE(Stored().has_value()) << "the store copy is made again";
+    EXPECT_EQ(LeDouble(*Stored(), 2128), 999999.0);
+}
+
+TEST_F(ProfileFixture, DeletedStoredValueWithADamagedFileStartsFromTheDefaults) {
+    for (const auto& damage : std::vector<std::function<void(std::vector<uint8_t>&)>>{
+             [](auto& f) { f.resize(4000); },                // short
+             [](auto& f) { PutInt32(f, 2060, 12345); },      // not a record this game wrote
+         }) {
+        SaveProfileWith([](MachineState& s) { s.Credits = 999999; });
+        DeleteStored();
+        auto file = ReadAll(File());
+        damage(file);
+        WriteAll(File(), file);
+        auto run = Start();
+        ExpectFirstRunDefaults(run->state);
+        EXPECT_EQ(LeDouble(ReadAll(File()), 2128), 0.0) << "both copies rewritten with the defaults";
+        ASSERT_TRUE(Stored().has_value());
+    }
+}
+
+// A store that stopped taking writes keeps an old copy while the file goes on; the copy
+// that has seen more games is the player's progress. On a tie the store's is taken.
+TEST_F(ProfileFixture, TheCopyThatHasSeenMoreGamesWins) {
+    struct Case {
+        int32_t storedGames, fileGames;
+        double expectedCredits;
+    };
+    for (const Case c : {Case{10, 90, 2222}, Case{90, 10, 1111}, Case{40, 40, 1111}}) {
+        SCOPED_TRACE(std::to_string(c.storedGames) + " stored, " + std::to_string(c.fileGames) + " in the file");
+        SaveProfileWith([](MachineState& s) { s.Credits = 1111; });
+        auto stored = *Stored();
+        PutInt32(stored, 2103, c.storedGames);
+        Store(stored);
+        auto file = ReadAll(File());
+        PutInt32(file, 2103, c.fileGames);
+        PutDouble(file, 2128, 2222);
+        WriteAll(File(), file);
+        auto run = Start();
+        EXPECT_EQ(run->state.Credits, c.expectedCredits);
+        EXPECT_EQ(run->state.GamesPlayed, std::max(c.storedGames, c.fileGames));
+        EXPECT_EQ(LeDouble(*Stored(), 2128), c.expectedCredits) << "the newer copy is saved to both";
+    }
 }
 
 TEST_F(ProfileFixture, OlderStoredRecordTakesEveryFieldFromTheFile) {
@@ -225,11 +267,16 @@ TEST_F(ProfileFixture, RepairsAtTheEndOfTheLoad) {
     };
     for (const Case& c : cases) {
         Start();
+        // Both copies agree, so the repairs are the load's, not a choice between copies.
         auto stored = *Stored();
-        PutInt32(stored, 2136, c.bet);
-        PutInt32(stored, 2103, c.games);
-        PutDouble(stored, 7222, c.bestWin);
+        auto file = ReadAll(File());
+        for (auto* record : {&stored, &file}) {
+            PutInt32(*record, 2136, c.bet);
+            PutInt32(*record, 2103, c.games);
+            PutDouble(*record, 7222, c.bestWin);
+        }
         Store(stored);
+        WriteAll(File(), file);
         auto run = Start();
         EXPECT_EQ(run->state.BetPerLine, c.betAfter) << c.name;
         EXPECT_EQ(run->state.GamesPlayed, c.gamesAfter) << c.name;
@@ -298,6 +345,42 @@ TEST_F(ProfileFixture, MissingStoreFolderKeepsTheStateInMemoryAndSavesLater) {
     run->profile.SPP();
     EXPECT_TRUE(run->profile.LastSave().File);
     EXPECT_EQ(LeDouble(ReadAll(File()), 2128), 800.0);
+}
+
+// A store that takes no writes used to undo the session at the next start (the stale or
+// default store copy overwrote the good file). Now the file carries the progress over,
+// and the player is told once that it cannot be kept safely.
+TEST_F(ProfileFixture, AStoreThatTakesNoWritesLosesNoProgressAndIsReportedOnce) {
+    std::ofstream(temp_ / "blocked") << "x";
+    SettingsStore blocked(temp_ / "blocked");
+    int reports = 0;
+    {
+        FastRng rng(3);
+        MachineState s;
+        ProfileStore profile(s, rng, blocked, Game());
+        profile.SetSaveFailed([&] { ++reports; });
+        profile.LoadPlayerProfile();
+        s.Credits = 12345;
+        s.GamesPlayed = 60;
+        profile.SPP();
+        profile.SPP();
+    }
+    EXPECT_EQ(reports, 1);
+    FastRng rng(4);
+    MachineState s;
+    ProfileStore profile(s, rng, blocked, Game());
+    profile.LoadPlayerProfile();
+    EXPECT_EQ(s.Credits, 12345);
+    EXPECT_EQ(s.GamesPlayed, 60);
+}
+
+TEST_F(ProfileFixture, ARewriteGivesAnUnreadableRecordAUsableMode) {
+    SaveProfileWith([](MachineState& s) { s.Credits = 1; });
+    fs::permissions(File(), fs::perms::none);
+    SaveProfileWith([](MachineState& s) { s.Credits = 2; });
+    const auto p = fs::status(File()).permissions();
+    EXPECT_NE(p & fs::perms::owner_read, fs::perms::none);
+    EXPECT_NE(p & fs::perms::owner_write, fs::perms::none);
 }
 
 TEST_F(ProfileFixture, UnusableSettingsStoreNeitherHangsNorLosesTheState) {
@@ -383,7 +466,7 @@ TEST_F(ProfileFixture, DamagedInputs) {
              EXPECT_EQ(s.LifetimeBet, 0);
              EXPECT_EQ(s.LifetimeNet, 0);
              EXPECT_EQ(s.BestWin, 100);
-             EXPECT_EQ(s.AutoplayCutoff, 100000.0);
+             EXPECT_EQ(s.AutoplayCutoff, 10000000.0) << "not a number fails the floor test like a low cut-off";
              EXPECT_EQ(s.GamesPlayed, 50) << "the intact fields stay";
          }},
         {"huge and fractional meters",
@@ -397,13 +480,15 @@ TEST_F(ProfileFixture, DamagedInputs) {
              EXPECT_EQ(s.Bank, 0);
              EXPECT_EQ(s.LifetimeBet, 13);
          }},
-        {"negative counts",
-         [](auto& stored, auto&) {
-             PutInt32(stored, 2103, -5);
-             PutInt32(stored, 2099, -1);
-             PutInt32(stored, 7193, -100);
-             PutInt32(stored, 2087, std::numeric_limits<int32_t>::min());
-             PutDouble(stored, 7198, -50);
+        {"negative counts in both copies",
+         [](auto& stored, auto& file) {
+             for (auto* record : {&stored, &file}) {
+                 PutInt32(*record, 2103, -5);
+                 PutInt32(*record, 2099, -1);
+                 PutInt32(*record, 7193, -100);
+                 PutInt32(*record, 2087, std::numeric_limits<int32_t>::min());
+                 PutDouble(*record, 7198, -50);
+             }
          },
          [](const MachineState& s) {
              EXPECT_EQ(s.GamesPlayed, 1);
@@ -428,7 +513,36 @@ TEST_F(ProfileFixture, DamagedInputs) {
              EXPECT_EQ(s.WinCounterOn, 1);
              EXPECT_EQ(s.UltrafastMode, 0);
              EXPECT_EQ(s.CardHistory.size(), 14u);
-             EXPECT_EQ(s.PlayerNameShort.size(), 20u);
+             EXPECT_EQ(s.PlayerNameShort, "") << "a length byte beyond the field is damage";
+         }},
+        {"fields outside their meaning",
+         [](auto& stored, auto&) {
+             PutInt32(stored, 8011, 1000000000);   // FeatureTimerSeconds
+             PutInt32(stored, 7193, 51);           // LastFeatureGame after the 50 games played
+             std::memcpy(&stored[2065], "12x4", 4);  // a card history with a non-digit
+             stored[2107] = 4;
+             std::memcpy(&stored[2108], "Al\ti", 4);  // a player name with a control byte
+         },
+         [](const MachineState& s) {
+             EXPECT_EQ(s.FeatureTimerSeconds, 25);
+             EXPECT_EQ(s.LastFeatureGame, 0);
+             EXPECT_EQ(s.CardHistory, std::string(14, '9'));
+             EXPECT_EQ(s.PlayerNameShort, "");
+             EXPECT_EQ(s.Credits, 4000) << "the rest of the record stays";
+         }},
+        {"suits in the card history and a plain name are kept",
+         [](auto& stored, auto&) {
+             std::memcpy(&stored[2065], "01239999999999", 14);
+             stored[2107] = 3;
+             std::memcpy(&stored[2108], "Ann", 3);
+             PutInt32(stored, 8011, 3600);
+             PutInt32(stored, 7193, 50);
+         },
+         [](const MachineState& s) {
+             EXPECT_EQ(s.CardHistory, "01239999999999");
+             EXPECT_EQ(s.PlayerNameShort, "Ann");
+             EXPECT_EQ(s.FeatureTimerSeconds, 3600);
+             EXPECT_EQ(s.LastFeatureGame, 50);
          }},
         {"negative bet", [](auto& stored, auto&) { PutInt32(stored, 2136, -25); },
          [](const MachineState& s) { EXPECT_EQ(s.BetPerLine, 8); }},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -197,6 +198,44 @@ TEST(AtomicFile, ReadFilePrefixStopsAtTheLimitAndRejectsFolders) {
     EXPECT_EQ(ReadFilePrefix(t / "f", 100), Bytes("0123456789"));
     EXPECT_FALSE(ReadFilePrefix(t / "none", 4).has_value());
     EXPECT_FALSE(ReadFilePrefix(t.Path(), 4).has_value());
+}
+
+}  // namespace
+}  // namespace tresmont
+
+namespace tresmont {
+namespace {
+
+// A save killed between writing its temporary file and the rename leaves the file
+// behind; start-up clears those, but only the game's own and only old ones.
+TEST(AtomicFile, StaleTemporariesAreRemovedAndNothingElse) {
+    testing::TempFolder t;
+    const auto make = [&](const std::string& name, int ageSeconds) {
+        std::ofstream(t / name) << "x";
+        std::filesystem::last_write_time(t / name, std::filesystem::file_time_type::clock::now() -
+                                                       std::chrono::seconds(ageSeconds));
+    };
+    struct Case {
+        const char* name;
+        int age;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".58CE280F-AA03-1126-9D4D-1092BC9C921B-g.txt.tmp.a1B2c3", 3600, true},
+        {".{078BCD1E-2DEB-56F2-921C-213F0FB6EFB6}.tmp.XyZ123", 120, true},
+        {".58CE280F-AA03-1126-9D4D-1092BC9C921B-g.txt.tmp.q9w8e7", 5, false},  // a save running now
+        {"58CE280F-AA03-1126-9D4D-1092BC9C921B-g.txt", 3600, false},           // the record itself
+        {".hidden.tmp.short", 3600, false},
+        {"notes.tmp.abcdef", 3600, false},
+        {".x.tmp.ab$def", 3600, false},
+    };
+    for (const Case& c : cases) make(c.name, c.age);
+    std::filesystem::create_directories(t / ".dir.tmp.abcdef");
+
+    EXPECT_EQ(RemoveStaleTemporaries(t.Path()), 2);
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(t / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(t / ".dir.tmp.abcdef")) << "folders are never touched";
+    EXPECT_EQ(RemoveStaleTemporaries(t / "missing"), 0);
 }
 
 }  // namespace

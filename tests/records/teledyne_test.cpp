@@ -27,7 +27,7 @@ MachineState Distinctive() {
     MachineState s;
     s.ProfileVersion = 123;
     s.StartCounter = 77;
-    s.CardHistory = "01234567890123";
+    s.CardHistory = "01230123999999";
     s.Bank = -12345;
     s.DoubleUpsWon = 11;
     s.DoubleUpsLost = 12;
@@ -90,7 +90,7 @@ const std::vector<Field>& LayoutOfDistinctive() {
         {"reserved 2024", 2024, int32_t{0}},
         {"start counter is never saved", 2048, int32_t{0}},
         {"ProfileVersion", 2060, int32_t{500096}},
-        {"CardHistory", 2064, std::string("01234567890123")},
+        {"CardHistory", 2064, std::string("01230123999999")},
         {"Bank", 2079, -12345.0},
         {"DoubleUpsWon", 2087, int32_t{11}},
         {"DoubleUpsLost", 2091, int32_t{12}},
@@ -198,7 +198,7 @@ TEST(TeleDyneLayout, TextsLongerThanTheirFieldAreCutAndTheFileStays8076Bytes) {
     MachineState s = Distinctive();
     s.PlayerNameShort = std::string(40, 'N');
     s.ProgramPath = std::string(300, 'p');
-    s.CardHistory = std::string(30, '7');
+    s.CardHistory = std::string(30, '3');
     s.BestWinCheck = std::string(60, 'c');
     Saved saved(s);
     saved.profile.SPP();
@@ -206,7 +206,7 @@ TEST(TeleDyneLayout, TextsLongerThanTheirFieldAreCutAndTheFileStays8076Bytes) {
     ASSERT_EQ(file.size(), 8076u);
     EXPECT_EQ(ShortString(file, 2107), std::string(20, 'N'));
     EXPECT_EQ(ShortString(file, 7497), std::string(250, 'p'));
-    EXPECT_EQ(ShortString(file, 2064), std::string(14, '7'));
+    EXPECT_EQ(ShortString(file, 2064), std::string(14, '3'));
     EXPECT_EQ(ShortString(file, 7230), std::string(50, 'c'));
     EXPECT_EQ(LeInt32(file, 2103), 15015) << "the field after the cut text is intact";
     EXPECT_EQ(file.at(7748), 0) << "the path does not run into the next region";
