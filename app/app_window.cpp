@@ -1,6 +1,7 @@
 #include "app/app_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,17 +22,19 @@ void AppWindow::Attach(TFormMainGame& form) {
     setCentralWidget(game_);
     game_->setFocus();
     game_->DXDrawMouseDown = [this](Qt::MouseButton b, int x, int y) {
-        if (b == Qt::LeftButton) form_->DXDrawMouseDown(x, y);
+        if (form_ && b == Qt::LeftButton) form_->DXDrawMouseDown(x, y);
     };
-    game_->DXDrawMouseMove = [this](int x, int y) { form_->DXDrawMouseMove(x, y); };
+    game_->DXDrawMouseMove = [this](int x, int y) {
+        if (form_) form_->DXDrawMouseMove(x, y);
+    };
     game_->DXDraw1MouseDown = [this](Qt::MouseButton b, int x, int y) {
-        if (b == Qt::LeftButton) form_->DXDraw1MouseDown(x, y);
+        if (form_ && b == Qt::LeftButton) form_->DXDraw1MouseDown(x, y);
     };
     game_->FormKeyDown = [this](int key, Qt::KeyboardModifiers m) {
-        form_->FormKeyDown(key, m & Qt::ShiftModifier, m & Qt::ControlModifier, m & Qt::AltModifier);
+        if (form_) form_->FormKeyDown(key, m & Qt::ShiftModifier, m & Qt::ControlModifier, m & Qt::AltModifier);
     };
     game_->FormKeyPress = [this](QChar c) {
-        if (c.unicode() < 128) form_->FormKeyPress(static_cast<char>(c.unicode()));
+        if (form_ && c.unicode() < 128) form_->FormKeyPress(static_cast<char>(c.unicode()));
     };
     BuildMenus();
     menuBar()->setVisible(menuBar_);
@@ -44,67 +47,75 @@ void AppWindow::Detach() {
     form_ = nullptr;
 }
 
-QAction* AppWindow::Item(QMenu* menu, const char* caption, std::function<void()> action) {
+void AppWindow::Act(const char* caption, const Action& action) {
+    // Items reach the controller through form_, which Detach clears: a menu that outlives
+    // the game (or fires while it closes) does nothing.
+    if (form_) form_->RunEntry(caption, [&] { action(*form_); });
+}
+
+QAction* AppWindow::Item(QMenu* menu, const char* caption, Action action) {
     QAction* a = menu->addAction(QString::fromUtf8(caption));
-    connect(a, &QAction::triggered, this, [action]() { action(); });
+    connect(a, &QAction::triggered, this, [this, caption, action]() { Act(caption, action); });
     items_.insert(QString::fromUtf8(caption), a);
     return a;
 }
 
 void AppWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    TFormMainGame& f = *form_;
 
     QMenu* game = bar->addMenu(QStringLiteral("&Game"));
-    Item(game, "Start Autoplay          ", [&f] { f.MenuStartAutoplay(); })->setCheckable(true);
-    Item(game, "Pause &Game", [&f] { f.MenuPause(); });
-    Item(game, "&Bank Excess Credits", [&f] { f.MenuBankExcess(); });
-    Item(game, "E&xit", [&f] { f.EndProgram(); });
+    Item(game, "Start Autoplay          ", [](TFormMainGame& f) { f.MenuStartAutoplay(); })->setCheckable(true);
+    Item(game, "Pause &Game", [](TFormMainGame& f) { f.MenuPause(); });
+    Item(game, "&Bank Excess Credits", [](TFormMainGame& f) { f.MenuBankExcess(); });
+    Item(game, "E&xit", [](TFormMainGame& f) { f.EndProgram(); });
 
     QMenu* pays = bar->addMenu(QStringLiteral("&Pays"));
-    Item(pays, "&View Paytable", [] {});
-    Item(pays, "&Show Paylines 1 - 5 ", [&f] { f.MenuShowPaylines(1, 5); });
-    Item(pays, "S&how Paylines 6 - 10           ", [&f] { f.MenuShowPaylines(6, 10); });
-    Item(pays, "Sho&w Paylines 11 - 15     ", [&f] { f.MenuShowPaylines(11, 15); });
-    Item(pays, "Show &Paylines 16 - 20", [&f] { f.MenuShowPaylines(16, 20); });
-    Item(pays, "Show &Paylines 21-25", [&f] { f.MenuShowPaylines(21, 25); })->setVisible(false);
-    Item(pays, "Show All Paylin&es", [&f] { f.MenuShowPaylines(1, 25); });
+    Item(pays, "&View Paytable", [](TFormMainGame&) {});
+    Item(pays, "&Show Paylines 1 - 5 ", [](TFormMainGame& f) { f.MenuShowPaylines(1, 5); });
+    Item(pays, "S&how Paylines 6 - 10           ", [](TFormMainGame& f) { f.MenuShowPaylines(6, 10); });
+    Item(pays, "Sho&w Paylines 11 - 15     ", [](TFormMainGame& f) { f.MenuShowPaylines(11, 15); });
+    Item(pays, "Show &Paylines 16 - 20", [](TFormMainGame& f) { f.MenuShowPaylines(16, 20); });
+    Item(pays, "Show &Paylines 21-25", [](TFormMainGame& f) { f.MenuShowPaylines(21, 25); })->setVisible(false);
+    Item(pays, "Show All Paylin&es", [](TFormMainGame& f) { f.MenuShowPaylines(1, 25); });
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    Item(options, "&Game History and Settings", [&f] { f.MenuOpenConsole("Game Statistics"); });
-    Item(options, "Roulette Statistics", [&f] { f.MenuOpenConsole("Roulette Stats"); });
-    Item(options, "View my top 10 highscores", [&f] { f.MenuHighScores(); });
-    Item(options, "Play in Ultrafast Plus Mode", [&f] { f.MenuUltrafast(); })->setCheckable(true);
-    Item(options, "Wincounter On", [&f] { f.MenuWinCounter(); })->setCheckable(true);
-    Item(options, "&Hide Game Menus", [&f] { f.MenuHideGameMenus(); });
+    Item(options, "&Game History and Settings", [](TFormMainGame& f) { f.MenuOpenConsole("Game Statistics"); });
+    Item(options, "Roulette Statistics", [](TFormMainGame& f) { f.MenuOpenConsole("Roulette Stats"); });
+    Item(options, "View my top 10 highscores", [](TFormMainGame& f) { f.MenuHighScores(); });
+    Item(options, "Play in Ultrafast Plus Mode", [](TFormMainGame& f) { f.MenuUltrafast(); })->setCheckable(true);
+    Item(options, "Wincounter On", [](TFormMainGame& f) { f.MenuWinCounter(); })->setCheckable(true);
+    Item(options, "&Hide Game Menus", [](TFormMainGame& f) { f.MenuHideGameMenus(); });
 
     QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
-    Item(internet, "&Send my high scores to online rankings     ", [&f] { f.MenuSendHighScores(); });
+    Item(internet, "&Send my high scores to online rankings     ", [](TFormMainGame& f) { f.MenuSendHighScores(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    Item(help, "Game Help", [&f] { f.MenuHelp(); });
-    Item(help, "About &Velmora", [&f] { f.MenuAbout(); });
+    Item(help, "Game Help", [](TFormMainGame& f) { f.MenuHelp(); });
+    Item(help, "About &Velmora", [](TFormMainGame& f) { f.MenuAbout(); });
 
     bank_ = bar->addAction(QStringLiteral("Bank"));
-    connect(bank_, &QAction::triggered, this, [&f] { f.MenuOpenConsole("Game Statistics"); });
+    connect(bank_, &QAction::triggered, this,
+            [this] { Act("Bank", [](TFormMainGame& f) { f.MenuOpenConsole("Game Statistics"); }); });
 
-    auto hiddenTop = [&](const char* caption, const char* hint, std::function<void()> action) {
+    auto hiddenTop = [&](const char* caption, const char* hint, Action action) {
         QAction* a = bar->addAction(QString::fromUtf8(caption));
         if (hint) a->setToolTip(QString::fromUtf8(hint));
-        connect(a, &QAction::triggered, this, [action] { action(); });
+        connect(a, &QAction::triggered, this, [this, caption, action] { Act(caption, action); });
         a->setVisible(false);
         items_.insert(QString::fromUtf8(caption), a);
     };
-    hiddenTop("$", nullptr, [&f] { f.MenuBorrow(); });
-    hiddenTop("||", "Pause Game", [&f] { f.MenuPause(); });
-    hiddenTop("\u00B1", "Minimize game window", [this] { showMinimized(); });
-    hiddenTop("H", nullptr, [&f] { f.MenuSendHighScores(); });
+    hiddenTop("$", nullptr, [](TFormMainGame& f) { f.MenuBorrow(); });
+    hiddenTop("||", "Pause Game", [](TFormMainGame& f) { f.MenuPause(); });
+    hiddenTop("\u00B1", "Minimize game window", [this](TFormMainGame&) { showMinimized(); });
+    hiddenTop("H", nullptr, [](TFormMainGame& f) { f.MenuSendHighScores(); });
 
     owner_ = bar->addMenu(QStringLiteral("Owner"));
-    for (const char* caption : {"Show &Last Win", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status"}) {
+    for (const char* caption : {"Disallow Features", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status",
+                                "Show &Last Win", "Generate Grandpot"}) {
         const std::string item = caption;
-        Item(owner_, caption, [&f, item] { f.MenuOwner(item); });
+        Item(owner_, caption, [item](TFormMainGame& f) { f.MenuOwner(item); });
     }
+    items_.value(QStringLiteral("Disallow Features"))->setCheckable(true);
     owner_->menuAction()->setVisible(false);
 
     for (auto it = visible_.cbegin(); it != visible_.cend(); ++it)
@@ -121,14 +132,19 @@ void AppWindow::ShowGame() {
         showFullScreen();
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
-        // The window sizes were chosen so that, less the frame, the caption and the menu
-        // bar, the game gets its 800 x 600 picture unscaled (805 x 605 with "/w"). Size
-        // the game area that way, whatever this desktop's frame is.
-        const QSize outer = Display::WindowSize(wSwitch_);
-        const QSize game(outer.width() - 10, outer.height() - 48);
-        const int menu = menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0;
-        resize(game.width(), game.height() + menu);
+        // The game gets its 800 x 600 picture unscaled under the menu bar, whatever this
+        // desktop's frame and bar heights are: size it, show it, then correct by what the
+        // game area actually got once the menu bar has its real height.
+        resize(800, 600 + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0));
         showNormal();
+        if (game_) {
+            QApplication::processEvents();
+            resize(size() + (QSize(800, 600) - game_->size()));
+            QApplication::processEvents();
+            resize(size() + (QSize(800, 600) - game_->size()));
+        }
+        // The larger window may be resized by the player; the other one keeps its size.
+        if (!wSwitch_) setFixedSize(size());
     }
     if (game_) game_->setFocus();
 }

@@ -47,7 +47,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* Item(QMenu* menu, const char* caption, std::function<void()> action);
+    using Action = std::function<void(TFormMainGame&)>;
+    void Act(const char* caption, const Action& action);
+    QAction* Item(QMenu* menu, const char* caption, Action action);
     void BuildMenus();
 
     TFormMainGame* form_ = nullptr;

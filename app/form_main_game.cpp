@@ -6,6 +6,7 @@
 
 #include "app/null_audio.h"
 #include "engine/number_format.h"
+#include "platform/atomic_file.h"
 #include "platform/logging_audio.h"
 #include "platform/settings_store.h"
 #include "presentation/fonts.h"
@@ -32,6 +33,9 @@ constexpr std::string_view kOwnerSwitchWord = "/vaultkeyed";
 constexpr std::string_view kCriticalFileMessage = "A critical game file is damaged. Please reinstall this game.";
 constexpr std::string_view kScreenSizeWarning = "This game requires a screen resolution of 800 x 600 or greater.";
 constexpr std::string_view kRepairDone = "Repair complete. Please restart this game for repairs to take effect.";
+constexpr std::string_view kSaveFailedMessage =
+    "Your progress cannot be saved: the game could not write its records. Check that the game folder "
+    "and the settings folder can be written; until then this session may be lost when the game closes.";
 }  // namespace
 
 TFormMainGame::TFormMainGame(Environment env)
@@ -107,6 +111,9 @@ bool TFormMainGame::FormCreate() {
     State.ShuttingDown = false;
     const std::filesystem::path folder = StoreFolder();
     Log("StoreFolder");
+    // Saves killed half-way (a crash, a power cut) leave their temporary files behind.
+    RemoveStaleTemporaries(folder);
+    RemoveStaleTemporaries(store_->KeyFolder(names::kStoreKey));
 
     // 8. The game definition.
     const auto definition = ReadGameDefinition(DataFileName(folder, names::kGameDefinitionFile));
@@ -120,14 +127,19 @@ bool TFormMainGame::FormCreate() {
     State.CreditValue = definition_.CreditValue;
     Log("game definition");
 
-    // 9. The stored profile.
+    // 9. The win history, the stored profile.
+    CreateWinHistory();
     profile_ = std::make_unique<ProfileStore>(State, *rng_, *store_, folder);
     profile_->SetCreditsRefresh([this]() { credits_->UpdateCredits(true); });
+    profile_->SetSaveFailed([this]() { dialogs_.ShowMessage(std::string(kSaveFailedMessage)); });
     profile_->LoadPlayerProfile();
+    strips_->ProfileLoadRegeneration();
     Log("LoadPlayerProfile");
 
-    // 10. Window mode.
-    if (aspect_ > 1.65) State.RunInWindow = 1;
+    // 10. Window mode. Only a wide desktop or "/w" choose a window here; a RunInWindow
+    // saved on another desktop does not (it only sizes the window below).
+    const bool wide = aspect_ > 1.65;
+    if (wide) State.RunInWindow = 1;
     const bool wSwitch = FirstArg() == "/w" || FirstArg() == "/W";
     if (wSwitch) {
         State.RunInWindow = 1;
@@ -136,7 +148,7 @@ bool TFormMainGame::FormCreate() {
     }
     // A desktop wider than 4:3 plays in a window, where the scaled picture is not
     // stretched out of shape; nothing of the desktop was changed to get there.
-    if (State.RunInWindow && fullScreen_) {
+    if ((wide || wSwitch) && fullScreen_) {
         display_.RestoreDesktop();
         displayChanged_ = false;
         fullScreen_ = false;
@@ -144,10 +156,14 @@ bool TFormMainGame::FormCreate() {
     screen_->DisplayWidth = fullScreen_ ? 800 : screenMode_.Width;
     screen_->DisplayHeight = fullScreen_ ? 600 : screenMode_.Height;
     screen_->FullScreen = fullScreen_;
-    window_.SetFullScreen(fullScreen_, wSwitch);
+    // The larger, resizable window of "/w" is also the one a windowed RunInWindow gets.
+    const bool largeWindow =
+        wSwitch || (!common_->ForceFullScreen && screenMode_.Width != 800 && State.RunInWindow != 0);
+    window_.SetFullScreen(fullScreen_, largeWindow);
     window_.AttachMenuBar(menuBarAttached_);
 
     // 11. Features, then a first regeneration.
+    CreateFeatures();
     strips_->RAR();
     Log("RAR");
 
@@ -167,7 +183,8 @@ bool TFormMainGame::FormCreate() {
     }
     LoadImageLists(manifest, Lists);
     screen_->InitDirectX();
-    appTitle_ = "Velmora\u00AE: " + definition_.Title;
+    appTitle_ = ApplicationTitleFor(definition_.Title);
+    if (env_.setApplicationName) env_.setApplicationName(appTitle_);
     window_.SetTitle(definition_.Title);
     UpdateMainCap();
     cycle_->PayTimer().Stop();
@@ -185,7 +202,8 @@ bool TFormMainGame::FormCreate() {
     }
     strips_->RandomizeReel(1);
 
-    // 16. Program path, feature timer.
+    // 16. The gamble and the options, the program path, the feature timer.
+    CreateGambleAndOptions();
     State.ProgramPath = env_.programPath.substr(0, 250);
     State.FeatureTimerSeconds = std::max(1, State.FeatureTimerSeconds);
 
@@ -226,6 +244,7 @@ bool TFormMainGame::FormCreate() {
     } catch (...) {
         // The game plays on without sound.
     }
+    CreateJackpotRoundHighScoresAndLinkedJackpots();
     Cells = TImageLocations{};
     Log("TImageLocations");
 
@@ -239,11 +258,27 @@ bool TFormMainGame::FormCreate() {
     State.ReelStepPixels = 18;
     RefreshMenuChecks();
     SaveProfile();
+    InitialiseGambleAndPaylineButtons();
     State.ExtraWildCount = 0;
     State.DiamondWildCount = 0;
     created_ = true;
     return true;
 }
+
+std::string TFormMainGame::ApplicationTitleFor(const std::string& gameTitle) {
+    return "Velmora \u00AE: " + gameTitle;
+}
+
+// The objects of the features, the gamble, the options, the jackpot round, the high
+// scores and the linked jackpots are created in these places of the start-up, in this
+// order; each is filled by the object's own work.
+void TFormMainGame::CreateWinHistory() { Log("win history"); }
+void TFormMainGame::CreateFeatures() { Log("features"); }
+void TFormMainGame::CreateGambleAndOptions() { Log("gamble and options"); }
+void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
+    Log("jackpot round, high scores, linked jackpots");
+}
+void TFormMainGame::InitialiseGambleAndPaylineButtons() { Log("gamble initialised, payline buttons"); }
 
 void TFormMainGame::PlayGreeting() {
     if (!created_) return;
@@ -286,8 +321,10 @@ void TFormMainGame::FormClose() {
     closed_ = true;
     State.FreeGamesLeft = 0;
     State.ShuttingDown = true;
+    // Closing only stops things: the sound, the timers and every object stay alive until
+    // the controller is destroyed, since a game still unwinding may hold any of them.
     StopMusic();
-    sound_.reset();
+    if (sound_) sound_->StopAll();
     host_.Pump();
     State.FreeGamesActive = false;
     State.JackpotRoundActive = false;
@@ -299,8 +336,8 @@ void TFormMainGame::FormClose() {
     State.GameInProgress = false;
     State.FreeGamesLeft = 0;
     State.AutoplayOn = false;
-    // The pending win goes into the credits before the last save.
-    State.Credits += State.Win;
+    // The pending win goes into the credits and the statistics before the last save.
+    credits_->BookPendingWin();
     if (profile_) profile_->SPP();
     host_.Pump();
     if (displayChanged_) display_.RestoreDesktop();
@@ -366,6 +403,8 @@ void TFormMainGame::ShowReelSurface() {
 
 void TFormMainGame::ShowSpinTip(int tip, int y) { winDisplay_->ShowSpinTip(tip, y); }
 
+int TFormMainGame::SpinTipY() const { return winDisplay_->SpinTipY(); }
+
 void TFormMainGame::PresentScreen() { screen_->DXDraw().Present(); }
 
 void TFormMainGame::ResetFlash() {
@@ -412,7 +451,7 @@ void TFormMainGame::SaveProfile() {
 void TFormMainGame::UpdateMainCap() { window_.SetTitle(definition_.Title); }
 
 void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {
-    if (!panel_) return;
+    if (!panel_ || OverlayShowing()) return;
     if (common_) {
         sources_.ShowWinsInDollars = common_->ShowWinsInDollars ? 1 : 0;
         sources_.HighScorePending = common_->HighScorePending ? 1 : 0;
@@ -483,10 +522,15 @@ void TFormMainGame::MenuBorrow() { credits_->FastCash2Click(); }
 
 void TFormMainGame::MenuOwner(std::string_view item) {
     if (!ownerMenu_) return;
-    if (item == "Show &Last Win") dialogs_.ShowMessage(FormatNumber("%-.0n", State.Win));
+    if (item == "Show &Last Win") dialogs_.ShowMessage(std::to_string(static_cast<long long>(State.Win)));
+    else if (item == "Disallow Features") {
+        State.FeaturesDisallowed = State.FeaturesDisallowed ? 0 : 1;
+        window_.SetMenuItemChecked("Disallow Features", State.FeaturesDisallowed != 0);
+    } else if (item == "Generate Grandpot") Deferred("generate grandpot");
     else if (item == "Show GameT&ype") dialogs_.ShowMessage(std::to_string(State.GameType));
     else if (item == "Sho&w FeatureType") dialogs_.ShowMessage(std::to_string(definition_.FeatureType));
-    else if (item == "Sh&ow Feature Status") Deferred("feature status");
+    else if (item == "Sh&ow Feature Status")
+        dialogs_.ShowMessage(State.FreeGamesActive ? "Feature is current" : "Feature is not current");
 }
 
 }  // namespace tresmont

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/guarded_entry.h"
 #include "engine/credits.h"
 #include "engine/game_cycle.h"
 #include "engine/machine_state.h"
@@ -79,6 +80,9 @@ public:
         ScreenSettings screen;              // the display the game starts on
         uint64_t seed = 0;                  // 0: from the clock
         std::string artManifest;            // empty: the compiled-in artwork
+        EntryPolicy entry;                  // tests rethrow what an entry point catches
+        // Makes the application title the name the desktop shows for the program.
+        std::function<void(const std::string&)> setApplicationName;
     };
 
     explicit TFormMainGame(Environment env);
@@ -103,8 +107,15 @@ public:
     void ShowMainMenu();
     void MenuPlay();
 
+    // Runs an event entry point of the window (a menu item, the first screen) under the
+    // same rule as keys and clicks: closing unwinds to here, other errors are reported.
+    template <class F>
+    void RunEntry(const char* where, F&& action) {
+        GuardedEntry(env_.entry, where, std::forward<F>(action));
+    }
+
     // Menu bar items.
-    void MenuStartAutoplay() { cycle_->AutoPlay(); }
+    void MenuStartAutoplay() { ToggleAutoplay(); }
     void MenuPause() { cycle_->PauseGame1Click(); }
     void MenuBankExcess();
     void MenuHideGameMenus();
@@ -151,6 +162,8 @@ public:
     bool HighScoresShowing = false;
     bool SidePanelOpen = false;
 
+    // "Velmora ®: " and the game title.
+    static std::string ApplicationTitleFor(const std::string& gameTitle);
     // The owner access code: the switch word, the game type and the title's first letter.
     std::string OwnerAccessCode() const;
 
@@ -167,7 +180,7 @@ public:
     void ShowReelSurface() override;
     void ShowSpinTip(int tip, int y) override;
     void PresentScreen() override;
-    int ScreenWidth() const override { return screenMode_.Width; }
+    int SpinTipY() const override;
     void ResetFlash() override;
     void FlashTick() override;
     void SetPayoutCaption(const std::string& caption) override;
@@ -192,6 +205,20 @@ private:
     void Deferred(std::string_view action);
     void StartSpin();
     bool SpinAllowed() const;
+    void ToggleAutoplay();
+    // A whole-window picture (main menu, help, paytable, high scores) is up: keys and
+    // timers must not draw the game under it.
+    bool OverlayShowing() const;
+    void CreateWinHistory();
+    void CreateFeatures();
+    void CreateGambleAndOptions();
+    void CreateJackpotRoundHighScoresAndLinkedJackpots();
+    void InitialiseGambleAndPaylineButtons();
+    void KeyDown(int key, bool shift, bool alt);
+    void KeyPress(char c);
+    void ScreenMouseDown(int x, int y);
+    void ScreenMouseMove();
+    void ReelMouseDown(int x, int y);
     void ToggleUltrafast();
     void ToggleWinCounter();
     void RefreshMenuChecks();

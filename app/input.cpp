@@ -2,6 +2,7 @@
 #include <Qt>
 
 #include "app/form_main_game.h"
+#include "app/guarded_entry.h"
 #include "platform/settings_store.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
@@ -49,141 +50,155 @@ bool TFormMainGame::SpinAllowed() const {
            !State.PreviewRunning && !HelpShowing();
 }
 
+bool TFormMainGame::OverlayShowing() const {
+    return mainMenuShown_ || PaytableShowing() || HelpShowing() || HighScoresShowing;
+}
+
+void TFormMainGame::ToggleAutoplay() {
+    // Games would play unseen under the paytable or help and hold the input there; autoplay
+    // starts only from the game screen (it can always be switched off).
+    if (!State.AutoplayOn && (PaytableShowing() || HelpShowing())) return;
+    cycle_->AutoPlay();
+}
+
 void TFormMainGame::StartSpin() {
     if (!SpinAllowed()) return;
     cycle_->Prestartgame();
 }
 
 void TFormMainGame::FormKeyDown(int key, bool shift, bool /*ctrl*/, bool alt) {
-    try {
-        // Independent of the paytable.
-        if (alt && key == Qt::Key_F4) {
-            EndProgram();
-            return;
-        }
-        if (shift && key == Qt::Key_F9) {
-            AutoRepair();
-            return;
-        }
-        if (PaytableShowing()) return;
-        cycle_->CompleteCountUp();
-        if (alt && FirstArg() == "/32") {
-            if (key == Qt::Key_F1) Deferred("jackpot round");
-            else if (key == Qt::Key_F2) Deferred("vault preview");
-            else if (key == Qt::Key_F6) Deferred("progressive pick");
-            return;
-        }
-        switch (key) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-            case Qt::Key_Space:
-                StartSpin();
-                break;
-            case Qt::Key_Pause:
-                cycle_->PauseGame1Click();
-                break;
-            case Qt::Key_Escape:
-                Deferred("hide console");
-                StopMusic();
-                break;
-            case Qt::Key_F1:
-                MenuHelp();
-                break;
-            case Qt::Key_F2:
-                if (!State.GameInProgress && !State.FreeGamesActive) ShowMainMenu();
-                break;
-            case Qt::Key_F3:
-                Deferred("fast bars");
-                break;
-            case Qt::Key_F4:
-                break;  // the halt key: it has never stopped a spin
-            case Qt::Key_F5:
-                MenuSendHighScores();
-                break;
-            case Qt::Key_F7:
-                if (State.FreeGamesLeft > 1) State.FreeGamesLeft = 1;
-                break;
-            case Qt::Key_F10:
-                credits_->FastCash2Click();
-                break;
-            default:
-                break;
-        }
-    } catch (...) {
-        // The key is consumed whatever its action did.
+    // The key is consumed whatever its action did.
+    GuardedEntry(env_.entry, "key", [&] { KeyDown(key, shift, alt); });
+}
+
+void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
+    // Independent of the paytable.
+    if (alt && key == Qt::Key_F4) {
+        EndProgram();
+        return;
+    }
+    if (shift && key == Qt::Key_F9) {
+        AutoRepair();
+        return;
+    }
+    if (PaytableShowing()) return;
+    cycle_->CompleteCountUp();
+    if (alt && FirstArg() == "/32") {
+        if (key == Qt::Key_F1) Deferred("jackpot round");
+        else if (key == Qt::Key_F2) Deferred("vault preview");
+        else if (key == Qt::Key_F6) Deferred("progressive pick");
+        return;
+    }
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            StartSpin();
+            break;
+        case Qt::Key_Pause:
+            cycle_->PauseGame1Click();
+            break;
+        case Qt::Key_Escape:
+            Deferred("hide console");
+            StopMusic();
+            break;
+        case Qt::Key_F1:
+            MenuHelp();
+            break;
+        case Qt::Key_F2:
+            if (!State.GameInProgress && !State.FreeGamesActive) ShowMainMenu();
+            break;
+        case Qt::Key_F3:
+            Deferred("fast bars");
+            break;
+        case Qt::Key_F4:
+            break;  // the halt key: it has never stopped a spin
+        case Qt::Key_F5:
+            MenuSendHighScores();
+            break;
+        case Qt::Key_F7:
+            if (State.FreeGamesLeft > 1) State.FreeGamesLeft = 1;
+            break;
+        case Qt::Key_F10:
+            credits_->FastCash2Click();
+            break;
+        default:
+            break;
     }
 }
 
 void TFormMainGame::FormKeyPress(char c) {
-    try {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        switch (c) {
-            case 'A':
-                cycle_->AutoPlay();
-                break;
-            case 'B':
-                credits_->BankExcessAbove500000();
-                break;
-            case 'C':
-                Deferred("console Roulette Draws Chart");
-                break;
-            case 'O':
-                MenuOpenConsole("Game Statistics");
-                break;
-            case 'R':
-                if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && State.Win > 0)
-                    Deferred("roulette");
-                break;
-            case 'U':
-                ToggleUltrafast();
-                break;
-            case 'W':
-                ToggleWinCounter();
-                break;
-            case 'Z':
-                MenuHighScores();
-                break;
-            default:
-                break;
-        }
-    } catch (...) {
+    GuardedEntry(env_.entry, "key", [&] { KeyPress(c); });
+}
+
+void TFormMainGame::KeyPress(char c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    switch (c) {
+        case 'A':
+            ToggleAutoplay();
+            break;
+        case 'B':
+            credits_->BankExcessAbove500000();
+            break;
+        case 'C':
+            Deferred("console Roulette Draws Chart");
+            break;
+        case 'O':
+            MenuOpenConsole("Game Statistics");
+            break;
+        case 'R':
+            if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && State.Win > 0)
+                Deferred("roulette");
+            break;
+        case 'U':
+            ToggleUltrafast();
+            break;
+        case 'W':
+            ToggleWinCounter();
+            break;
+        case 'Z':
+            MenuHighScores();
+            break;
+        default:
+            break;
     }
 }
 
 void TFormMainGame::DXDrawMouseDown(int x, int y) {
-    try {
-        SidePanelOpen = false;
-        cycle_->ScreenClicked();
-        if (cycle_->TimedClickWaiting()) return;
-        if (paytable_->HandleClick(x, y)) return;
-        if (State.JackpotRoundActive) {
-            Deferred("jackpot round click");
-            return;
-        }
-        if (HighScoresShowing) {
-            HighScoresShowing = false;
-            Deferred("close high scores");
-        } else if (mainMenuShown_) {
-            for (int b = 1; b <= 6; ++b) {
-                if (!kMenu[b].Contains(x, y)) continue;
-                switch (b) {
-                    case 1: MenuPlay(); break;
-                    case 2: MenuOpenConsole("Game Statistics"); break;
-                    case 3: MenuHighScores(); break;
-                    case 5: MenuHelp(); break;
-                    case 6: EndProgram(); break;
-                    default: break;
-                }
-            }
-        } else {
-            for (int b = 1; b <= 18; ++b)
-                if (BarButtonHit(b, x, y)) PressBarButton(b);
-        }
-        if (!State.FreeGamesActive && !State.GameInProgress && !PaytableShowing() && !HighScoresShowing &&
-            !HelpShowing() && !mainMenuShown_)
-            winDisplay_->HighlightPayline(x, y);
-    } catch (...) {
+    GuardedEntry(env_.entry, "click", [&] { ScreenMouseDown(x, y); });
+}
+
+void TFormMainGame::ScreenMouseDown(int x, int y) {
+    SidePanelOpen = false;
+    cycle_->ScreenClicked();
+    if (cycle_->TimedClickWaiting()) return;
+    if (paytable_->HandleClick(x, y)) return;
+    if (State.JackpotRoundActive) {
+        Deferred("jackpot round click");
+        return;
     }
+    if (HighScoresShowing) {
+        HighScoresShowing = false;
+        Deferred("close high scores");
+    } else if (mainMenuShown_) {
+        for (int b = 1; b <= 6; ++b) {
+            if (!kMenu[b].Contains(x, y)) continue;
+            switch (b) {
+                case 1: MenuPlay(); break;
+                case 2: MenuOpenConsole("Game Statistics"); break;
+                case 3: MenuHighScores(); break;
+                case 5: MenuHelp(); break;
+                case 6: EndProgram(); break;
+                default: break;
+            }
+        }
+    } else {
+        for (int b = 1; b <= 18; ++b)
+            if (BarButtonHit(b, x, y)) PressBarButton(b);
+    }
+    if (!State.FreeGamesActive && !State.GameInProgress && !PaytableShowing() && !HighScoresShowing &&
+        !HelpShowing() && !mainMenuShown_)
+        winDisplay_->HighlightPayline(x, y);
 }
 
 void TFormMainGame::PressBarButton(int button) {
@@ -219,7 +234,7 @@ void TFormMainGame::BarButtonAction(int button) {
             if (playStarted_ && !busy && !State.FreeGamesActive && State.Win > 0) Deferred("roulette");
             break;
         case 5:
-            cycle_->AutoPlay();
+            ToggleAutoplay();
             break;
         case 6:
             if (!busy) StartSpin();
@@ -277,6 +292,10 @@ void TFormMainGame::MenuPlay() {
 }
 
 void TFormMainGame::DXDrawMouseMove(int /*x*/, int /*y*/) {
+    GuardedEntry(env_.entry, "mouse move", [&] { ScreenMouseMove(); });
+}
+
+void TFormMainGame::ScreenMouseMove() {
     if (mainMenuShown_ && !HighScoresShowing && !HelpShowing()) {
         if (screen_->DXDraw().CanDraw()) {
             screen_->ReelSurfaceVisible = false;
@@ -287,7 +306,11 @@ void TFormMainGame::DXDrawMouseMove(int /*x*/, int /*y*/) {
     }
 }
 
-void TFormMainGame::DXDraw1MouseDown(int /*x*/, int /*y*/) {
+void TFormMainGame::DXDraw1MouseDown(int x, int y) {
+    GuardedEntry(env_.entry, "click", [&] { ReelMouseDown(x, y); });
+}
+
+void TFormMainGame::ReelMouseDown(int /*x*/, int /*y*/) {
     SidePanelOpen = false;
     mainMenuShown_ = false;
     if (State.FreeGamesActive) return;

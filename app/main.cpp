@@ -1,6 +1,7 @@
 // Tresmont: the program entry.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "app/qt_dialogs.h"
 #include "platform/logging_audio.h"
 #include "platform/qt_host.h"
+#include "platform/quit_signals.h"
 #include "platform/sdl_audio.h"
 #include "platform/single_instance.h"
 #include "presentation/display.h"
@@ -69,34 +71,47 @@ int main(int argc, char** argv) {
     }
     env.args = args;
     env.programPath = programPath;
+    env.entry = tresmont::EntryPolicy::FromEnvironment();
+    env.setApplicationName = [](const std::string& name) {
+        QGuiApplication::setApplicationDisplayName(QString::fromStdString(name));
+    };
     env.screen = tresmont::Display().GetCurrentScreenSettings();
 
     int result = 1;
     {
         tresmont::TFormMainGame form(env);
+        // Connections that reach the controller use this as their context, so they end
+        // with it and can never call a controller that is gone.
+        QObject formLifetime;
         bool created = false;
-        try {
-            created = form.FormCreate();
-        } catch (...) {
-            created = false;
-        }
+        form.RunEntry("start-up", [&] { created = form.FormCreate(); });
         if (created) {
             window.Attach(form);
             window.ShowGame();
             host.Pump();
-            QObject::connect(&app, &QGuiApplication::applicationStateChanged, &window,
+            QObject::connect(&app, &QGuiApplication::applicationStateChanged, &formLifetime,
                              [&form](Qt::ApplicationState state) {
-                                 if (state == Qt::ApplicationActive) form.AppOnActivate();
-                                 else form.AppOnDeActivate();
+                                 form.RunEntry("focus", [&] {
+                                     if (state == Qt::ApplicationActive) form.AppOnActivate();
+                                     else form.AppOnDeActivate();
+                                 });
                              });
             guard.SetFrontRequestHandler([&window]() { window.BringToFront(); });
             QTimer frontRequests;
-            QObject::connect(&frontRequests, &QTimer::timeout, [&guard]() { guard.PollFrontRequests(); });
+            QObject::connect(&frontRequests, &QTimer::timeout, &formLifetime, [&guard]() { guard.PollFrontRequests(); });
             frontRequests.start(200);
-            try {
-                form.PlayGreeting();
-            } catch (...) {
+            // A logout, shutdown or kill closes the game as Alt+F4 does: the pending win
+            // credited, everything saved.
+            tresmont::QuitSignals quitSignals;
+            std::unique_ptr<QSocketNotifier> quitNotifier;
+            if (quitSignals.Installed()) {
+                quitNotifier = std::make_unique<QSocketNotifier>(quitSignals.ReadFd(), QSocketNotifier::Read);
+                QObject::connect(quitNotifier.get(), &QSocketNotifier::activated, &formLifetime, [&]() {
+                    quitSignals.Drain();
+                    form.RunEntry("quit signal", [&] { form.EndProgram(); });
+                });
             }
+            form.RunEntry("first screen", [&] { form.PlayGreeting(); });
             result = form.State.ShuttingDown ? 0 : app.exec();
             form.FormClose();
             window.Detach();

@@ -120,12 +120,18 @@ bool CreditsBank::LimitBetForPaidGame() {
     return true;
 }
 
-void CreditsBank::BookBetAndWin() {
+void CreditsBank::BookPendingWin() {
     s_.Credits += s_.Win;
     s_.SessionNet += s_.Win;
     s_.LifetimeNet += s_.Win;
     s_.Win = 0;
     s_.DisplayedWin = 0;
+}
+
+void CreditsBank::BookBetAndWin() {
+    BookPendingWin();
+    s_.FreeGamesActive = false;
+    s_.WinMultiplier = 1;
 
     const double bet = Bet();
     if (bet >= s_.Credits) Borrow();

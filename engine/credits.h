@@ -68,6 +68,9 @@ public:
     // The bet of a paid game: previous Win to the meter, borrow when needed, the bet
     // taken and the statistics. The game cycle and the simulator both book through here.
     void BookBetAndWin();
+    // The win on the meter goes into the credits and the session and lifetime figures,
+    // exactly as the next game would book it; closing the program books through here.
+    void BookPendingWin();
     // Caption of the "Bank" menu item; nullopt leaves the caption as it is.
     std::optional<std::string> PayoutCaption() const;
     // Takes the current win into the card double-up when allowed.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/game_closing.h"
+
 namespace tresmont {
 
 class GameCycle::EvalHooks final : public WinDisplayHooks {
@@ -11,7 +13,7 @@ public:
     void ToggleFlashTimer() override { g_.flashTimer_->SetEnabled(!g_.flashTimer_->Enabled()); }
     void StartPayTimer() override { g_.payTimer_->Start(); }
     void ShowPayout(double value) override { g_.credits_.UpdatePayout(value); }
-    void Pump() override { g_.host_.Pump(); }
+    void Pump() override { g_.PumpEvents(); }
     void UpdateMainCap() override { g_.hooks_.UpdateMainCap(); }
 
 private:
@@ -34,6 +36,7 @@ GameCycle::GameCycle(MachineState& state, Rng& rng, StripGenerator& strips, WinE
 GameCycle::~GameCycle() = default;
 
 void GameCycle::Prestartgame() {
+    ThrowIfClosing(s_);
     hooks_.CloseMainMenu();
     hooks_.DetachReelSurface();
     credits_.UpdatePayout(s_.Win);
@@ -59,7 +62,7 @@ void GameCycle::StartGame() {
         hooks_.StopFeatureMusic();
         hooks_.HideMultiplierLabel();
     }
-    host_.Pump();
+    PumpEvents();
     s_.GambleActive = false;
     hooks_.BeforePaidGame();
 
@@ -86,6 +89,8 @@ void GameCycle::StartGame() {
     if (!s_.GambleBusy && !s_.FreeGamesActive) {
         try {
             credits_.UpdatePayout(s_.Win);
+            // Closing during this wait unwinds before the booking below, so the win the
+            // close credits is never booked a second time.
             if (s_.Win > 0) Wait(250);
 
             s_.ReelHasScatter.fill(false);
@@ -96,15 +101,19 @@ void GameCycle::StartGame() {
             credits_.BookBetAndWin();
             s_.GamesPlayed += 1;
             credits_.UpdateCredits(true);
-            host_.Pump();
+            PumpEvents();
 
             std::array<bool, kMaxReels + 1> all{};
             for (int r = 1; r <= s_.ReelCount; ++r) all[r] = true;
             StandardSpin(all);
             s_.GambleBusy = false;
             credits_.UpdateCredits(true);
-        } catch (...) {
-            // A failure inside the game ends the game; the machine stays playable.
+        } catch (const HostStarved&) {
+            throw;
+        } catch (const std::exception&) {
+            // A failure inside the game ends the game; the machine stays playable. Closing
+            // (GameClosing) and a starved virtual host are not failures of the game: they
+            // pass on to the entry point.
         }
     }
     s_.GameInProgress = false;
@@ -126,7 +135,6 @@ void GameCycle::InitiateGame(const std::array<bool, kMaxReels + 1>& reels,
     hooks_.ResetFlash();
     hooks_.ApplyMenuBarOption();
     hooks_.HideCountdown();
-    tipY_ = hooks_.ScreenWidth() == 800 ? 95 : 90;
     hooks_.UpdateMainCap();
     hooks_.ShowReelSurface();
 
@@ -134,7 +142,7 @@ void GameCycle::InitiateGame(const std::array<bool, kMaxReels + 1>& reels,
         hooks_.SetMultiplierLabel(" x " + std::to_string(s_.WinMultiplier) + " ");
         if (evaluate) hooks_.RecordGame();
         hooks_.RefreshConsole();
-        host_.Pump();
+        PumpEvents();
         s_.GameInProgress = true;
     }
 
@@ -152,11 +160,11 @@ void GameCycle::InitiateGame(const std::array<bool, kMaxReels + 1>& reels,
     payTimer_->Stop();
     hooks_.InitScreen(false);
 
-    if (!s_.FreeGamesActive && !s_.UltrafastMode) hooks_.ShowSpinTip(rng_.Random(150), tipY_);
+    if (!s_.FreeGamesActive && !s_.UltrafastMode) hooks_.ShowSpinTip(rng_.Random(150), hooks_.SpinTipY());
     hooks_.PresentScreen();
 
     hooks_.AnimateSpin(s_);
-    if (s_.ShuttingDown) return;
+    ThrowIfClosing(s_);
 
     ReadWindow(s_);
     if (evaluate) {
@@ -183,38 +191,49 @@ void GameCycle::AutoPlay() {
     s_.AutoplayOn = !s_.AutoplayOn;
     hooks_.AutoplayChanged(s_.AutoplayOn);
     if (!s_.AutoplayOn || s_.GameInProgress || s_.GambleBusy) return;
-    while (s_.AutoplayOn && !s_.ShuttingDown) {
+    while (s_.AutoplayOn) {
         if (!payTimer_->Enabled() && !s_.GameInProgress && !s_.FreeGamesActive && !s_.VaultFeatureRunning &&
             !s_.JackpotRoundActive) {
             Prestartgame();
-            host_.Pump();
+            PumpEvents();
         } else {
             // Waiting for the count-up or a feature: sleep until the next event.
-            host_.PumpWait();
+            PumpWaitEvents();
         }
     }
+}
+
+void GameCycle::PumpEvents() {
+    ThrowIfClosing(s_);
+    host_.Pump();
+    ThrowIfClosing(s_);
+}
+
+void GameCycle::PumpWaitEvents() {
+    ThrowIfClosing(s_);
+    host_.PumpWait();
+    ThrowIfClosing(s_);
 }
 
 void GameCycle::Wait(int ms) {
     waitFired_ = false;
     waitTimer_->SetInterval(ms);
     waitTimer_->Start();
-    bool first = true;
-    while (!waitFired_ && !s_.ShuttingDown) {
-        if (first && s_.UltrafastMode) {
-            waitTimer_->Stop();
-            break;
-        }
-        first = false;
-        host_.PumpWait();
+    ThrowIfClosing(s_);
+    if (s_.UltrafastMode) {
+        // Ultrafast play does not wait, but the window still gets its events once.
+        waitTimer_->Stop();
+        PumpEvents();
+        return;
     }
+    while (!waitFired_) PumpWaitEvents();
 }
 
 void GameCycle::ForceWait(int ms) {
     waitFired_ = false;
     waitTimer_->SetInterval(ms);
     waitTimer_->Start();
-    while (!waitFired_ && !s_.ShuttingDown) host_.PumpWait();
+    while (!waitFired_) PumpWaitEvents();
 }
 
 void GameCycle::ScreenClicked() {
@@ -224,9 +243,10 @@ void GameCycle::ScreenClicked() {
 
 void GameCycle::WaitforDXClick() {
     clicked_ = false;
-    while (!clicked_ && !s_.ShuttingDown) {
+    while (!clicked_) {
+        ThrowIfClosing(s_);
         hooks_.PresentScreen();
-        host_.PumpWait();
+        PumpWaitEvents();
     }
 }
 
@@ -237,7 +257,12 @@ void GameCycle::WaitSecondsforDXClick(int ms) {
     auto deadline = host_.CreateTimer("ClickDeadline", ms, []() {});
     deadline->Start();
     timedWaiting_ = true;
-    while (!timedClicked_ && !s_.ShuttingDown && host_.Ticks() < until) host_.PumpWait();
+    try {
+        while (!timedClicked_ && host_.Ticks() < until) PumpWaitEvents();
+    } catch (...) {
+        timedWaiting_ = false;
+        throw;
+    }
     timedWaiting_ = false;
 }
 

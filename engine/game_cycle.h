@@ -33,7 +33,8 @@ public:
     virtual void ShowReelSurface() {}
     virtual void ShowSpinTip(int /*tip*/, int /*y*/) {}
     virtual void PresentScreen() {}
-    virtual int ScreenWidth() const { return 800; }
+    // The line the spin tips are written on; the screen knows its own size.
+    virtual int SpinTipY() const { return 95; }
     virtual void ResetFlash() {}
     virtual void FlashTick() {}                      // one FlashTimer tick of the win display
     virtual void ApplyMenuBarOption() {}
@@ -88,6 +89,10 @@ public:
                       const std::array<int32_t, kMaxReels + 1>& distances, bool evaluate);
     void AutoPlay();
 
+    // Every wait and pump of a game goes through these: once the program is closing they
+    // throw GameClosing, which unwinds the whole call chain to its entry point.
+    void PumpEvents();
+    void PumpWaitEvents();
     void Wait(int ms);
     void ForceWait(int ms);
     void WaitforDXClick();
@@ -112,7 +117,6 @@ public:
     HostTimer& FlashTimer() { return *flashTimer_; }
     HostTimer& WaitTimer() { return *waitTimer_; }
     HostTimer& AutoTimer() { return *autoTimer_; }
-    int TipLineY() const { return tipY_; }
 
 private:
     class EvalHooks;
@@ -132,7 +136,6 @@ private:
     bool timedClicked_ = false;
     bool timedWaiting_ = false;
     bool noWinCounter_ = false;
-    int tipY_ = 95;
 };
 
 }  // namespace tresmont

@@ -186,6 +186,10 @@ void StripGenerator::PaidGameScheduleAfterSave() {
     }
 }
 
+void StripGenerator::ProfileLoadRegeneration() {
+    for (int i = 0; i < kProfileLoadRegenerations; ++i) RandomizeReel(2);
+}
+
 void StripGenerator::CreditCheckRegeneration() {
     RandomizeReel(1);
     RandomizeReel(2);

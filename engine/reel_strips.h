@@ -30,6 +30,9 @@ public:
     void PaidGameScheduleAfterSave();
     // The regeneration run by the credit check (bank transfers, overflow, first screen).
     void CreditCheckRegeneration();
+    // While the stored profile is loaded at start-up, reel 2 is regenerated this often.
+    static constexpr int kProfileLoadRegenerations = 3;
+    void ProfileLoadRegeneration();
 
     // Quota caps (index 1..13) this regeneration would use, after every adjustment.
     // Draws Random(2) in payout mode 2, like the real regeneration does.

@@ -2,9 +2,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace tresmont {
+
+// Raised by a host when a waiting loop asks for an event that can never come (the
+// virtual host with nothing scheduled): a hang in a test becomes a failure instead.
+class HostStarved : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A repeating timer owned by the host. The handler runs from Pump() on the game's own
 // thread, never concurrently with game code.

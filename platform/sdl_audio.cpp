@@ -148,6 +148,9 @@ bool SdlAudio::OpenDefaultOutput(int frequencyHz) {
     if (open_) return Fail(kAudioErrorAlready);
     if (frequencyHz <= 0) return Fail(kAudioErrorIllegalParam);
     if (!sdlStarted_) {
+        // SDL would otherwise take SIGINT and SIGTERM for an event queue nobody reads, and
+        // a logout or kill would be swallowed; the program handles them itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(kAudioErrorDriver);
         sdlStarted_ = true;
     }

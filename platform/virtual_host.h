@@ -12,10 +12,6 @@ namespace tresmont {
 
 // Raised when a waiting loop asks for the next event and none will ever come: on
 // virtual time that would hang forever, so the flow test fails instead.
-class HostStarved : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The event loop on virtual time. Nothing happens unless the game pumps: Pump() runs
 // every timer and scripted input that is due at the current virtual time, in time order;

@@ -102,4 +102,10 @@ void TSound::RewindFeatureMusic() {
 
 void TSound::StopFeatureMusic() { Stop(FeatureMusic); }
 
+void TSound::StopAll() {
+    for (StreamHandle h : {Song1, Song2, Song3, Song4, JLoop, Song6, Sting1, Sting2, JTune, Arpeggio, JackpotMusic,
+                           FeatureMusic, JChime, Dial})
+        Stop(h);
+}
+
 }  // namespace tresmont

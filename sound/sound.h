@@ -39,6 +39,9 @@ public:
     void ResumeFeatureMusic();
     void RewindFeatureMusic();
     void StopFeatureMusic();
+    // Closing: every stream falls silent. The streams stay valid, so anything that still
+    // holds this object while the program unwinds can call it safely.
+    void StopAll();
 
     // Music slots 1..8: Song1..Song4, JLoop, Song6, Sting1, Sting2; 0 outside.
     StreamHandle MusicSlot(int slot) const;

@@ -86,6 +86,7 @@ TFormMainGame::Environment AppFixture::Env(std::vector<std::string> args, int wi
     env.screen.Height = height;
     env.seed = 1234;
     env.artManifest = "no-art-in-this-test.tsv";
+    env.entry.Rethrow = true;   // an error an entry point would log fails the test instead
     return env;
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,14 +24,24 @@ public:
 
 class RecordingWindow final : public WindowHooks {
 public:
-    bool closed = false, fullScreen = false, menuBar = false, owner = false;
+    bool closed = false, fullScreen = false, largeWindow = false, menuBar = false, owner = false;
+    std::map<std::string, bool, std::less<>> checked;
+    // What the real window does when asked to close (its close event); unset, nothing.
+    std::function<void()> onClose;
     std::string title, bankCaption;
     void SetTitle(const std::string& t) override { title = t; }
     void AttachMenuBar(bool on) override { menuBar = on; }
     void SetBankCaption(const std::string& c) override { bankCaption = c; }
     void ShowOwnerMenu(bool on) override { owner = on; }
-    void Close() override { closed = true; }
-    void SetFullScreen(bool on, bool) override { fullScreen = on; }
+    void Close() override {
+        closed = true;
+        if (onClose) onClose();
+    }
+    void SetFullScreen(bool on, bool large) override {
+        fullScreen = on;
+        largeWindow = large;
+    }
+    void SetMenuItemChecked(std::string_view item, bool on) override { checked[std::string(item)] = on; }
 };
 
 // The folder every test's store folder lives in: the process works there (the store

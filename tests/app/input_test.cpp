@@ -1,6 +1,8 @@
 #include <Qt>
 #include <algorithm>
+#include <QImage>
 #include <functional>
+#include <vector>
 
 #include "tests/app/app_fixture.h"
 
@@ -247,6 +249,75 @@ TEST_F(Input, MenuItemsReachTheirActions) {
     S().Credits = 100000;
     Key(*form, ' ');
     EXPECT_EQ(window.bankCaption.rfind("[Payout: ", 0), 0u) << window.bankCaption;
+}
+
+TEST_F(Input, TheOwnerMenuItems) {
+    ASSERT_TRUE(Create());
+    ASSERT_TRUE(Create({form->OwnerAccessCode()}));
+    S().Win = 1234567;
+    form->MenuOwner("Show &Last Win");
+    EXPECT_EQ(dialogs.shown.back(), "1234567") << "a plain number";
+    form->MenuOwner("Sh&ow Feature Status");
+    EXPECT_EQ(dialogs.shown.back(), "Feature is not current");
+    S().FreeGamesActive = true;
+    form->MenuOwner("Sh&ow Feature Status");
+    EXPECT_EQ(dialogs.shown.back(), "Feature is current");
+    form->MenuOwner("Disallow Features");
+    EXPECT_EQ(S().FeaturesDisallowed, 1);
+    EXPECT_TRUE(window.checked["Disallow Features"]);
+    form->MenuOwner("Disallow Features");
+    EXPECT_EQ(S().FeaturesDisallowed, 0);
+    EXPECT_FALSE(window.checked["Disallow Features"]);
+}
+
+// The main menu and the help picture cover the whole window; keys that act on the game
+// (the count-up, the borrow, the bank transfer, the options) must not draw it under them.
+TEST_F(Input, KeysLeaveAWholeWindowPictureAsItIs) {
+    ASSERT_TRUE(Create({}, 1024, 768, /*withArt=*/true));
+    form->PlayGreeting();
+    ASSERT_TRUE(form->MainMenuShown());
+    S().Credits = 900000;
+    S().Win = 5000;
+    const QImage menu = form->Screen().ComposeImage();
+    for (const auto& press : std::vector<std::function<void()>>{
+             [&] { Key(*form, Qt::Key_F10); }, [&] { Char(*form, 'B'); }, [&] { Key(*form, Qt::Key_Pause); },
+             [&] { Key(*form, Qt::Key_F9, /*shift=*/true); }, [&] { Char(*form, 'W'); }, [&] { Char(*form, 'U'); },
+             [&] { Key(*form, Qt::Key_Escape); }, [&] { Char(*form, 'x'); }}) {
+        press();
+        EXPECT_TRUE(form->MainMenuShown());
+        EXPECT_TRUE(form->Screen().ComposeImage() == menu) << "the main menu was drawn over";
+    }
+    // The keys still did their work: F10 borrowed 500,000, B banked all above 500,000.
+    EXPECT_EQ(S().Credits, 500000);
+    EXPECT_EQ(S().Bank, 400000);
+}
+
+// Autoplay would play unseen games under the paytable or the help and keep the input
+// there; it only starts from the game screen.
+TEST_F(Input, AutoplayDoesNotStartUnderThePaytableOrTheHelp) {
+    ASSERT_TRUE(Create({}, 1024, 768, /*withArt=*/true));
+    form->PlayGreeting();
+    form->DXDrawMouseDown(640, 250);  // PLAY
+    S().Credits = 100000;
+    const int games = S().GamesPlayed;
+    const int64_t t0 = host.Ticks();
+    host.ScheduleCall(t0 + 3000, [&] {
+        ASSERT_TRUE(form->HelpShowing());
+        Char(*form, 'A');
+        form->MenuStartAutoplay();
+        EXPECT_FALSE(S().AutoplayOn);
+        form->DXDrawMouseDown(562, 517);  // closes the help
+    });
+    Key(*form, Qt::Key_F1);
+    EXPECT_FALSE(S().AutoplayOn);
+    EXPECT_EQ(S().GamesPlayed, games);
+
+    form->DXDrawMouseDown(140, 560);  // PAYTABLE
+    ASSERT_TRUE(form->PaytableShowing());
+    Char(*form, 'A');
+    form->MenuStartAutoplay();
+    EXPECT_FALSE(S().AutoplayOn);
+    EXPECT_EQ(S().GamesPlayed, games);
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ using Startup = AppFixture;
 TEST_F(Startup, CreatesItsObjectsInOrder) {
     ASSERT_TRUE(Create());
     EXPECT_EQ(form->StartupLog(),
-              (std::vector<std::string>{"surfaces", "TCommonData", "StoreFolder", "game definition",
-                                        "LoadPlayerProfile", "RAR", "TSound", "TImageLocations", "TPLReset"}));
-    EXPECT_EQ(form->ApplicationTitle(), "Velmora\u00AE: Tresmont");
+              (std::vector<std::string>{"surfaces", "TCommonData", "StoreFolder", "game definition", "win history",
+                                        "LoadPlayerProfile", "features", "RAR", "gamble and options", "TSound",
+                                        "jackpot round, high scores, linked jackpots", "TImageLocations", "TPLReset",
+                                        "gamble initialised, payline buttons"}));
+    EXPECT_EQ(form->ApplicationTitle(), "Velmora \u00AE: Tresmont");
     EXPECT_EQ(window.title, "Tresmont");
     EXPECT_EQ(S().GameType, 38);
     EXPECT_EQ(S().CreditValue, 200);

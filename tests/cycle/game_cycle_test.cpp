@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/credits.h"
+#include "engine/game_closing.h"
 #include "engine/game_cycle.h"
 #include "engine/machine_state.h"
 #include "engine/reel_strips.h"
@@ -186,18 +187,45 @@ TEST_F(Cycle, BetChangesDuringASpinAreRefused) {
     EXPECT_EQ(s.BetPerLine, 10);
 }
 
-TEST_F(Cycle, ClosingInTheMiddleOfASpinEndsTheLoopsAtOnce) {
+// Closing unwinds the whole call chain from the frame it happens in: nothing of the
+// game runs on a closing machine, and every wait after it ends at once the same way.
+TEST_F(Cycle, ClosingInTheMiddleOfASpinUnwindsAtOnce) {
     hooks.frames = 1000000;
     hooks.midSpin = [&]() { s.ShuttingDown = true; };
-    cycle.Prestartgame();
+    EXPECT_THROW(cycle.Prestartgame(), GameClosing);
     EXPECT_EQ(hooks.Count("record"), 1);
     EXPECT_EQ(hooks.Count("triggers"), 0) << "no evaluation after a shutdown";
     EXPECT_LT(host.Ticks(), 1000) << "the spin ended at the frame the window closed";
-    // Waits return at once too.
     const int64_t t = host.Ticks();
-    cycle.ForceWait(5000);
-    cycle.WaitforDXClick();
+    EXPECT_THROW(cycle.ForceWait(5000), GameClosing);
+    EXPECT_THROW(cycle.Wait(5000), GameClosing);
+    EXPECT_THROW(cycle.WaitforDXClick(), GameClosing);
+    EXPECT_THROW(cycle.WaitSecondsforDXClick(5000), GameClosing);
+    EXPECT_FALSE(cycle.TimedClickWaiting());
+    EXPECT_THROW(cycle.Prestartgame(), GameClosing) << "no new game either";
     EXPECT_EQ(host.Ticks(), t);
+}
+
+TEST_F(Cycle, ClosingDuringAWaitEndsItWhenTheCloseHappens) {
+    host.ScheduleCall(host.Ticks() + 300, [&] { s.ShuttingDown = true; });
+    const int64_t t = host.Ticks();
+    EXPECT_THROW(cycle.ForceWait(5000), GameClosing);
+    EXPECT_EQ(host.Ticks(), t + 300);
+}
+
+TEST_F(Cycle, APaidGameBooksTheMultiplierBackToOne) {
+    s.WinMultiplier = 3;
+    s.FreeGamesActive = false;
+    struct SeeMultiplier : RecordingHooks {
+        std::vector<std::string> labels;
+        void SetMultiplierLabel(const std::string& t) override { labels.push_back(t); }
+    } seeing;
+    seeing.host = &host;
+    GameCycle g(s, rng, strips, eval, credits, host, seeing);
+    g.Prestartgame();
+    EXPECT_EQ(s.WinMultiplier, 1);
+    ASSERT_FALSE(seeing.labels.empty());
+    EXPECT_EQ(seeing.labels.back(), " x 1 ") << "the spin already shows the booked multiplier";
 }
 
 TEST_F(Cycle, AGameAboveEightHundredPerLineIsPlayedAtEightHundred) {
@@ -283,8 +311,10 @@ TEST_F(Cycle, UltrafastSkipsTipsAndWaitsButForceWaitStillWaits) {
     EXPECT_TRUE(hooks.tips.empty());
     EXPECT_EQ(std::count(scripted.Bounds().begin(), scripted.Bounds().end(), 150), 0);
     const int64_t t = host.Ticks();
+    const int64_t pumps = host.Pumps();
     fast.Wait(250);
     EXPECT_EQ(host.Ticks(), t);
+    EXPECT_EQ(host.Pumps(), pumps + 1) << "the window still gets its events once";
     fast.ForceWait(250);
     EXPECT_EQ(host.Ticks(), t + 250);
     s.UltrafastMode = 0;
@@ -336,7 +366,7 @@ TEST_F(Cycle, AutoplayCannotStartInFreeGamesButCanStop) {
 
 TEST_F(Cycle, AutoplayEndsAtShutdown) {
     host.ScheduleCall(20000, [&]() { s.ShuttingDown = true; });
-    cycle.AutoPlay();
+    EXPECT_THROW(cycle.AutoPlay(), GameClosing);
     EXPECT_TRUE(s.ShuttingDown);
     EXPECT_GT(hooks.spins, 0);
 }

@@ -445,5 +445,24 @@ TEST(Schedule, ThirtyFourRegenerationsBeforeAPaidGame) {
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(regens[r], 1) << r;
 }
 
+// Loading the stored profile regenerates reel 2 three times and nothing else, and since
+// each run starts from the strip the previous one left, the count shows in the strips.
+TEST(Schedule, TheProfileLoadRegeneratesReelTwoThreeTimes) {
+    MachineState a, b;
+    a.GamesPlayed = b.GamesPlayed = 40;
+    FastRng ra{11}, rb{11};
+    StripGenerator ga(a, ra), gb(b, rb);
+    ga.RAR();
+    gb.RAR();
+    const MachineState before = a;
+    ga.ProfileLoadRegeneration();
+    for (int i = 0; i < 3; ++i) gb.RandomizeReel(2);
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(a.Strips[r].Stop, b.Strips[r].Stop) << r;
+        if (r != 2) EXPECT_EQ(a.Strips[r].Stop, before.Strips[r].Stop) << r;
+    }
+    EXPECT_NE(a.Strips[2].Stop, before.Strips[2].Stop);
+}
+
 }  // namespace
 }  // namespace tresmont

@@ -56,9 +56,12 @@ TEST(Simulator, WritesTheProfileAsTheGameDoes) {
     std::filesystem::remove_all(folder);
     SimOptions o = Options(3);
     o.storeFolder = folder;
+    double won = 0;
     {
         Simulator sim(o);
         sim.Play(50);
+        won = sim.Report().won;
+        sim.Close();
     }
     const auto file = DataFileName(folder, names::kProfileFile);
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -67,6 +70,9 @@ TEST(Simulator, WritesTheProfileAsTheGameDoes) {
     Simulator again(o);
     EXPECT_EQ(again.State().GamesPlayed, 51);
     EXPECT_EQ(again.State().LifetimeBet, 50 * 200);
+    // The run ends as the program closes: its last win is in the books, not lost.
+    EXPECT_EQ(again.State().Win, 0);
+    EXPECT_DOUBLE_EQ(again.State().LifetimeNet, won - 50 * 200);
     std::filesystem::remove_all(folder);
 }
 

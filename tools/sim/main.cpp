@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     options.storeFolder = folder;
     auto sim = std::make_unique<tresmont::Simulator>(options);
     sim->Play(games);
+    sim->Close();
     const tresmont::SimReport r = sim->Report();
     const double gps = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0;
     const double n = static_cast<double>(r.games);

@@ -49,6 +49,7 @@ Simulator::Simulator(const SimOptions& options)
     // Start-up as the game does it: the stored profile, a first regeneration, random
     // reel positions, the pay data.
     if (profile_) profile_->LoadPlayerProfile();
+    strips_.ProfileLoadRegeneration();
     if (state_.GamesPlayed == 0) state_.GamesPlayed = 1;
     state_.PayoutMode = options.payoutMode;
     state_.BetPerLine = options.betPerLine;
@@ -89,6 +90,12 @@ void Simulator::Play(int64_t games) {
     const auto start = std::chrono::steady_clock::now();
     for (int64_t i = 0; i < games; ++i) PlayOne();
     report_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Simulator::Close() {
+    state_.ShuttingDown = true;
+    credits_->BookPendingWin();
+    if (profile_) profile_->SPP();
 }
 
 }  // namespace tresmont

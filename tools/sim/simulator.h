@@ -54,6 +54,9 @@ public:
 
     void PlayOne();
     void Play(int64_t games);
+    // Ends the run the way the program closes: the last win goes into the credits and the
+    // statistics, and the profile is saved. Play no more games after it.
+    void Close();
     const SimReport& Report() const { return report_; }
     MachineState& State() { return state_; }
 
