@@ -173,9 +173,14 @@ QImage GameBackdrop(int variant) {
     PaylineButtons(p);
 
     // --- meters ---
+    // In the free games the multiplier label sits over the reels' left edge at the top
+    // (L::kMultiplierFree): the bet box starts below it and its caption moves aside.
+    const bool freeGames = variant != 0;
     const double meterTop = L::kMeterTextY - 5, meterH = 27;
-    MeterBox(p, QRectF(L::kBetX - 6, meterTop, 104, meterH), "TOTAL BET",
-             QRectF(L::kBetX - 4, 36, 100, 14), QColor(0x06, 0x0A, 0x12), t);
+    const double betTop = freeGames ? L::kMultiplierFree.y2 + 5 : meterTop;
+    MeterBox(p, QRectF(L::kBetX - 6, betTop, 104, meterH - (betTop - meterTop)), "TOTAL BET",
+             freeGames ? QRectF(L::kMultiplierFree.x2 + 6, 36, 80, 14) : QRectF(L::kBetX - 4, 36, 100, 14),
+             QColor(0x06, 0x0A, 0x12), t);
     MeterBox(p, QRectF(L::kWinX - 6, meterTop, 180, meterH), "WIN", QRectF(L::kWinX + 38, 36, 100, 14),
              QColor(0x06, 0x0A, 0x12), t);
     MeterBox(p, QRectF(L::kCreditsX - 6, meterTop, 160, meterH), "CREDITS",
@@ -193,10 +198,10 @@ QImage GameBackdrop(int variant) {
                  Qt::AlignLeft | Qt::AlignVCenter);
         Recess(p, QRectF(L::kVaultTextX - 6, L::kVaultTextY - 4, 88, 22), 4, QColor(0xF4, 0xE6, 0xB8));
     } else {
-        QRectF em(8, 8, 118, 70);
-        Lettering l = ColorLettering(em, t.accent, 1.6);
-        DrawText(p, "FREE", Sans(22, QFont::Black), QRectF(10, 10, 112, 30), l);
-        DrawText(p, "GAMES", Sans(22, QFont::Black), QRectF(10, 42, 112, 30), l);
+        // one line above the multiplier label, which shows the free games' multiplier
+        QRectF em(8, 2, 230, 25);
+        Lettering l = ColorLettering(em, t.accent, 1.4);
+        DrawText(p, "FREE GAMES", Sans(18, QFont::Black), em, l, Qt::AlignLeft | Qt::AlignVCenter);
     }
     // title
     QRectF title(292, 2, 300, 34);

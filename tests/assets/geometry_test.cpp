@@ -10,6 +10,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <set>
 
 namespace tresmont::testing {
@@ -135,6 +136,26 @@ TEST(GeometryTest, BackdropsCarryTheMeterBoxes) {
         if (normal) { EXPECT_GT(Luma(bg.pixel(52, 33)), 170) << "light vault balance box"; }
         // the feature jackpot is written black on white at (655, 59) on the feature backdrops
         else { EXPECT_GT(Luma(bg.pixel(662, 66)), 170) << name << " light jackpot box"; }
+    }
+}
+
+TEST(GeometryTest, FreeGameBackdropsKeepTheMultiplierLabelClear) {
+    // while free games run, the multiplier label (99 x 23) sits at the reel window's
+    // left edge at y 30; nothing of the backdrop may peek out round it
+    const Rect label{52, 150, 30, 52};
+    const Rect around{label.x1 - 1, label.x2 + 1, label.y1 - 1, label.y2 + 1};
+    for (const char* name : {"Gamebg-feature", "Gamebg-cashdiamond"}) {
+        SCOPED_TRACE(name);
+        const QImage bg = Picture("DXMenu", name);
+        std::vector<int> lumas;
+        for (int y = around.y1; y <= around.y2; ++y)
+            for (int x = around.x1; x <= around.x2; ++x) lumas.push_back(Luma(bg.pixel(x, y)));
+        std::sort(lumas.begin(), lumas.end());
+        const int median = lumas[lumas.size() / 2];
+        int odd = 0;
+        for (int l : lumas) odd += std::abs(l - median) > 24;
+        EXPECT_EQ(odd, 0) << "plain wall under the label (median luma " << median << ")";
+        EXPECT_LT(median, 90) << "a dark wall, like the label's own black";
     }
 }
 
