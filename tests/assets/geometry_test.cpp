@@ -159,6 +159,28 @@ TEST(GeometryTest, FreeGameBackdropsKeepTheMultiplierLabelClear) {
     }
 }
 
+TEST(GeometryTest, JackpotCarIsNotThePayingArmouredCar) {
+    // the car that grows the jackpot wears red and gold; the paying symbol steel and green
+    auto share = [](const QImage& img, bool (*test)(QRgb)) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += test(img.pixel(x, y));
+        return static_cast<double>(n) / (img.width() * img.height());
+    };
+    const art::ManifestItem* car = FindItem("DXReel1", "CarAnim");
+    const art::ManifestItem* symbol = FindItem("DXReel1", "Armoured Car");
+    ASSERT_TRUE(car && symbol);
+    const QImage carPicture = LoadPicture(*car), symbolPicture = LoadPicture(*symbol);
+    const QImage paying = Pattern(*symbol, symbolPicture, 0);
+    for (int k : {0, 17, 49}) {
+        SCOPED_TRACE(k);
+        const QImage jackpot = Pattern(*car, carPicture, k);
+        EXPECT_GT(share(jackpot, RedDominant), 0.06) << "a red band and lettering";
+        EXPECT_LT(share(paying, RedDominant), 0.01);
+        EXPECT_GT(share(paying, GreenDominant), share(jackpot, GreenDominant) + 0.02) << "no green band";
+    }
+}
+
 TEST(GeometryTest, PaylineButtonsShowTheirLineColours) {
     struct Slot {
         int line, left, top;
