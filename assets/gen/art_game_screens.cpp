@@ -173,15 +173,47 @@ QImage GameBackdrop(int variant) {
     PaylineButtons(p);
 
     // --- meters ---
+    // In the free games the multiplier label sits over the reels' left edge at the top
+    // (L::kMultiplierFree): the bet box starts below it and its caption moves aside.
+    const bool freeGames = variant != 0;
     const double meterTop = L::kMeterTextY - 5, meterH = 27;
-    MeterBox(p, QRectF(L::kBetX - 6, meterTop, 104, meterH), "TOTAL BET",
-             QRectF(L::kBetX - 4, 36, 100, 14), QColor(0x06, 0x0A, 0x12), t);
+    const double betTop = freeGames ? L::kMultiplierFree.y2 + 5 : meterTop;
+    MeterBox(p, QRectF(L::kBetX - 6, betTop, 104, meterH - (betTop - meterTop)), "TOTAL BET",
+             freeGames ? QRectF(L::kMultiplierFree.x2 + 6, 36, 80, 14) : QRectF(L::kBetX - 4, 36, 100, 14),
+             QColor(0x06, 0x0A, 0x12), t);
     MeterBox(p, QRectF(L::kWinX - 6, meterTop, 180, meterH), "WIN", QRectF(L::kWinX + 38, 36, 100, 14),
              QColor(0x06, 0x0A, 0x12), t);
     MeterBox(p, QRectF(L::kCreditsX - 6, meterTop, 160, meterH), "CREDITS",
              QRectF(L::kCreditsX - 4, 36, 120, 14), QColor(0x06, 0x0A, 0x12), t);
-    // socket of the best-win marker
-    Recess(p, QRectF(L::kBestWinX - 3, L::kBestWinY - 3, 37, 39), 4, QColor(0x10, 0x14, 0x1C));
+    // the best-win marker's place: a brass plate with an engraved star, so it reads as
+    // an ornament when no marker is drawn over it
+    {
+        const QRectF plate(L::kBestWinX - 3, L::kBestWinY - 3, 37, 39);
+        p.save();
+        p.setPen(QPen(QColor(0x30, 0x20, 0x08), 1.2));
+        p.setBrush(MetalGradient(t.trim, plate.topLeft(), plate.bottomLeft()));
+        p.drawRoundedRect(plate, 5, 5);
+        QPainterPath star;
+        const QPointF c = plate.center();
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 6.0 : 14.0, a = -M_PI / 2 + i * M_PI / 5;
+            const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+            if (i == 0) star.moveTo(pt);
+            else star.lineTo(pt);
+        }
+        star.closeSubpath();
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.setPen(QPen(QColor(255, 255, 255, 60), 1.0));
+        p.drawPath(star.translated(0.6, 0.8));
+        p.setPen(QPen(QColor(0x30, 0x20, 0x08, 160), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(star);
+        Bolt(p, plate.topLeft() + QPointF(5, 5), 1.4, t.trim);
+        Bolt(p, plate.topRight() + QPointF(-5, 5), 1.4, t.trim);
+        Bolt(p, plate.bottomLeft() + QPointF(5, -5), 1.4, t.trim);
+        Bolt(p, plate.bottomRight() + QPointF(-5, -5), 1.4, t.trim);
+        p.restore();
+    }
 
     if (t.vaultBox) {
         // a small vault door, then the balance box the game writes into
@@ -193,10 +225,10 @@ QImage GameBackdrop(int variant) {
                  Qt::AlignLeft | Qt::AlignVCenter);
         Recess(p, QRectF(L::kVaultTextX - 6, L::kVaultTextY - 4, 88, 22), 4, QColor(0xF4, 0xE6, 0xB8));
     } else {
-        QRectF em(8, 8, 118, 70);
-        Lettering l = ColorLettering(em, t.accent, 1.6);
-        DrawText(p, "FREE", Sans(22, QFont::Black), QRectF(10, 10, 112, 30), l);
-        DrawText(p, "GAMES", Sans(22, QFont::Black), QRectF(10, 42, 112, 30), l);
+        // one line above the multiplier label, which shows the free games' multiplier
+        QRectF em(8, 2, 230, 25);
+        Lettering l = ColorLettering(em, t.accent, 1.4);
+        DrawText(p, "FREE GAMES", Sans(18, QFont::Black), em, l, Qt::AlignLeft | Qt::AlignVCenter);
     }
     // title
     QRectF title(292, 2, 300, 34);

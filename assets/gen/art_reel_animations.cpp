@@ -188,8 +188,21 @@ QImage CarSheet() {
         p.setBrush(QColor(0xE8, 0xC0, 0x40));
         const double shift = std::fmod(k * 7.0, 40.0);
         for (double x = -40 + shift; x < 140; x += 40) p.drawRect(QRectF(x, 116, 20, 3));
+        // a red-gold aura that pulses, and the beacon's turning beam
+        const double pulse = 0.5 + 0.5 * std::sin(k * 0.5);
+        Glow(p, {68, 60}, 72, QColor(0xFF, 0x50, 0x20), 0.35 + 0.3 * pulse);
+        Glow(p, {68, 60}, 48, QColor(0xFF, 0xD0, 0x40), 0.25 + 0.25 * pulse);
         const double bounce = k == 0 ? 0.0 : 1.2 * std::sin(k * 1.3);
-        PaintArmouredCar(p, kCell, k * -24.0, bounce);
+        PaintArmouredCar(p, kCell, k * -24.0, bounce, true);
+        const double beam = k * 0.45;
+        p.save();
+        p.setPen(Qt::NoPen);
+        QRadialGradient ray(QPointF(84, 20 + bounce), 40);
+        ray.setColorAt(0, QColor(255, 200, 80, 150));
+        ray.setColorAt(1, QColor(255, 160, 40, 0));
+        p.setBrush(ray);
+        p.drawPie(QRectF(44, -20 + bounce, 80, 80), static_cast<int>(std::fmod(beam * 57.3, 360.0) * 16), 30 * 16);
+        p.restore();
         if (k > 0) {
             // speed lines and exhaust puffs
             p.setPen(QPen(QColor(255, 255, 255, 70), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -217,7 +230,7 @@ QImage JackpotAddSheet(const QString& amount, const QColor& color, bool play) {
     return Frames(14, 7, [amount, color, play](QPainter& p, int k) {
         ReelCell(p, kCell, 0);
         p.setOpacity(0.55);
-        PaintArmouredCar(p, kCell, 0, 0);
+        PaintArmouredCar(p, kCell, 0, 0, true);
         p.setOpacity(1.0);
         p.fillRect(kCell, QColor(0, 0, 0, std::min(150, 30 + k * 15)));
         Burst(p, {67.5, 64}, 100, k * 6.0, QColor(255, 220, 120, 40));

@@ -75,66 +75,39 @@ QStringList VoiceFiles() {
     return files;
 }
 
-bool Speak(const QString& espeak, const QString& text, int wordsPerMinute, int pitch, int rate, Buffer& out,
-           QString& error) {
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        error = "no temporary folder for speech";
-        return false;
-    }
-    const QString wav = dir.filePath("line.wav");
-    QProcess p;
-    p.start(espeak, {"-v", "en-us+m3", "-s", QString::number(wordsPerMinute), "-p", QString::number(pitch), "-a",
-                     "180", "-w", wav, text});
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        error = "espeak-ng failed on \"" + text + "\": " + p.errorString();
-        return false;
-    }
-    QFile f(wav);
-    Buffer raw;
-    int rawRate = 0;
-    if (!f.open(QIODevice::ReadOnly) || !ReadWave(f.readAll(), raw, rawRate) || raw.empty()) {
-        error = "espeak-ng gave no speech for \"" + text + "\"";
-        return false;
-    }
-    // trim leading and trailing silence, keep 20 ms either side
-    const float gate = 0.01f;
-    size_t a = 0, b = raw.size();
-    while (a < b && std::abs(raw[a]) < gate) ++a;
-    while (b > a && std::abs(raw[b - 1]) < gate) --b;
-    const size_t pad = static_cast<size_t>(0.02 * rawRate);
-    a = a > pad ? a - pad : 0;
-    b = std::min(raw.size(), b + pad);
-    Buffer trimmed(raw.begin() + static_cast<std::ptrdiff_t>(a), raw.begin() + static_cast<std::ptrdiff_t>(b));
-    out = Resample(trimmed, rawRate, rate);
-    Fade(out, rate, 0.01, 0.03);
-    Normalize(out, 0.85);
-    return true;
-}
-
-bool WriteWaveEffects(const QString& dir, const QString& espeak, QStringList& written, QString& error) {
+bool WriteWaveEffects(const QString& dir, const SpeechTools& speech, QStringList& written, QString& error) {
     const QStringList names = WaveEffectNames();
     written.clear();
     for (const QString& n : names) written << "waves/" + n + ".wav";
     return RunAll(static_cast<int>(names.size()), [&](int i, QString& why) {
         Buffer b;
-        if (!MakeWaveEffect(names[i], espeak, b, why)) return false;
+        if (!MakeWaveEffect(names[i], speech, b, why)) return false;
         return WriteBytes(dir + "/waves/" + names[i] + ".wav", WaveFile(b, kEffectRate), why);
     }, error);
 }
 
-bool WriteGameSounds(const QString& gameDir, const QString& espeak, QString& error) {
+bool WriteGameSounds(const QString& gameDir, const SpeechTools& speech, QString& error) {
     const QStringList files = GameSoundFiles();
     const int music = static_cast<int>(files.size());
     const int voices = static_cast<int>(std::size(kVoiceLines));
+    // the announcer speaks every line in one run, before the music fills both threads
+    std::vector<SpokenLine> lines;
+    for (const VoiceLine& v : kVoiceLines) lines.push_back({v.text, CallOutPause(v.file)});
+    std::vector<Buffer> spoken;
+    // (the speech tools run before the threads start: festival loads its voice only once)
+    if (!SpeakLines(speech, lines, kMusicRate, kVoiceLead, spoken, error)) return false;
     return RunAll(music + voices, [&](int i, QString& why) {
-        Buffer b;
         if (i < music) {
-            if (!MakeGameSound(files[i], b)) {
+            Buffer b;
+            Buffer right;
+            if (!MakeGameSound(files[i], b, right)) {
                 why = "no sound " + files[i];
                 return false;
             }
-            const QByteArray ogg = OggVorbis(b, kMusicRate, IsLoopingStream(files[i]) ? 0.45 : 0.5);
+            // the music plays at its stream volumes; stings and one-shots sit with the effects
+            if (!IsLoopingStream(files[i])) LevelTo(b, kMusicRate, kEffectLoudness, kEffectCeiling);
+            const QByteArray ogg = right.empty() ? OggVorbis(b, kMusicRate, IsLoopingStream(files[i]) ? 0.45 : 0.5)
+                                                 : OggVorbisStereo(b, right, kMusicRate, 0.45);
             if (ogg.isEmpty()) {
                 why = "Vorbis encoding failed for " + files[i];
                 return false;
@@ -142,19 +115,23 @@ bool WriteGameSounds(const QString& gameDir, const QString& espeak, QString& err
             return WriteBytes(gameDir + "/" + files[i] + ".ogg", ogg, why);
         }
         const VoiceLine& v = kVoiceLines[i - music];
-        if (!Speak(espeak, v.text, 140, 40, kEffectRate, b, why)) return false;
-        // a short breath of silence either side, so the call-outs do not start abruptly
-        Buffer padded = Silence(kEffectRate, 0.03);
-        padded.insert(padded.end(), b.begin(), b.end());
-        const Buffer tail = Silence(kEffectRate, 0.05);
-        padded.insert(padded.end(), tail.begin(), tail.end());
-        const QByteArray ogg = OggVorbis(padded, kEffectRate, 0.5);
+        Buffer line = spoken[static_cast<size_t>(i - music)];
+        LevelTo(line, kMusicRate, kEffectLoudness, kEffectCeiling);
+        // a breath of silence after the words, so the stream does not stop on a syllable
+        line.resize(line.size() + static_cast<size_t>(0.04 * kMusicRate), 0.0f);
+        const QByteArray ogg = OggVorbis(line, kMusicRate, 0.5);
         if (ogg.isEmpty()) {
             why = QString("Vorbis encoding failed for voice %1").arg(v.file);
             return false;
         }
         return WriteBytes(gameDir + "/voice/" + v.file + ".ogg", ogg, why);
     }, error);
+}
+
+double CallOutPause(const QString& voiceFile) {
+    if (voiceFile == "twenty") return 0.55;
+    if (voiceFile == "thirty") return 0.62;
+    return 0.0;
 }
 
 }  // namespace tresmont::audio

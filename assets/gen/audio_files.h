@@ -2,6 +2,8 @@
 // The sound set: wave effects carried in the program, and the Ogg Vorbis music,
 // stings, feature sounds and voice lines that sit in the game folder.
 
+#include "assets/gen/audio_speech.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +17,12 @@ QStringList GameSoundFiles();
 QStringList VoiceFiles();
 
 // Writes waves/<name>.wav below dir; fills the relative file names written.
-bool WriteWaveEffects(const QString& dir, const QString& espeak, QStringList& written, QString& error);
+bool WriteWaveEffects(const QString& dir, const SpeechTools& speech, QStringList& written, QString& error);
 // Writes the Ogg music, stings, one-shots and the voice folder into the game folder.
-bool WriteGameSounds(const QString& gameDir, const QString& espeak, QString& error);
+bool WriteGameSounds(const QString& gameDir, const SpeechTools& speech, QString& error);
+
+// The pause the roulette call-out leaves after a tens word ("twenty" 550 ms, "thirty"
+// 620 ms) before it plays the units digit; 0 for every other voice file.
+double CallOutPause(const QString& voiceFile);
 
 }  // namespace tresmont::audio

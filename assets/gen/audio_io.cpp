@@ -96,11 +96,15 @@ Buffer Resample(const Buffer& in, int fromRate, int toRate) {
     return out;
 }
 
-QByteArray OggVorbis(const Buffer& samples, int rate, double quality) {
+QByteArray OggVorbis(const Buffer& samples, int rate, double quality) { return OggVorbisStereo(samples, {}, rate, quality); }
+
+QByteArray OggVorbisStereo(const Buffer& samples, const Buffer& right, int rate, double quality) {
+    const bool stereo = !right.empty();
+    const int channels = stereo ? 2 : 1;
     QByteArray out;
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 1, rate, static_cast<float>(quality)) != 0) {
+    if (vorbis_encode_init_vbr(&vi, channels, rate, static_cast<float>(quality)) != 0) {
         vorbis_info_clear(&vi);
         return out;
     }
@@ -133,6 +137,11 @@ QByteArray OggVorbis(const Buffer& samples, int rate, double quality) {
         } else {
             float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(chunk));
             std::memcpy(buffer[0], samples.data() + pos, chunk * sizeof(float));
+            if (stereo) {
+                const size_t have = pos < right.size() ? std::min(chunk, right.size() - pos) : 0;
+                if (have) std::memcpy(buffer[1], right.data() + pos, have * sizeof(float));
+                std::fill(buffer[1] + have, buffer[1] + chunk, 0.0f);
+            }
             vorbis_analysis_wrote(&vd, static_cast<int>(chunk));
             pos += chunk;
         }

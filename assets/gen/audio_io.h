@@ -1,5 +1,5 @@
 #pragma once
-// Sound file formats: RIFF WAVE (16-bit PCM, mono) and Ogg Vorbis encoded with libvorbis.
+// Sound file formats: RIFF WAVE (16-bit PCM, mono) and Ogg Vorbis (mono or stereo) encoded with libvorbis.
 
 #include "assets/gen/audio_synth.h"
 
@@ -13,6 +13,8 @@ QByteArray WaveFile(const Buffer& samples, int rate);
 bool ReadWave(const QByteArray& data, Buffer& samples, int& rate);
 // Encodes mono samples as Ogg Vorbis (fixed stream serial, so the output is reproducible).
 QByteArray OggVorbis(const Buffer& samples, int rate, double quality);
+// The same for a left and a right channel of equal length.
+QByteArray OggVorbisStereo(const Buffer& left, const Buffer& right, int rate, double quality);
 // Linear-interpolating resampler, enough for speech.
 Buffer Resample(const Buffer& in, int fromRate, int toRate);
 

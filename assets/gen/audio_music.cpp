@@ -1,5 +1,5 @@
-// The Ogg sounds of the game folder: the looping music (feature, four win tunes, the
-// jackpot loops, the dial ratchet), the stings and fanfares, and the one-shot feature
+// The Ogg sounds of the game folder: the looping music (four win tunes, the jackpot
+// loop, the dial ratchet; the long feature and menu loops are in audio_long_loops.cpp), the stings and fanfares, and the one-shot feature
 // sounds. Everything is composed here note by note.
 
 #include "assets/gen/audio_parts.h"
@@ -80,28 +80,6 @@ Buffer OneShot(double seconds, const std::function<void(Buffer&)>& compose, doub
 
 // --- loops ---------------------------------------------------------------------------------
 
-Buffer FeatureMusic() {
-    const double bpm = 128;
-    const std::vector<Bar> bars = {{57, true}, {53, false}, {48, false}, {55, false},
-                                   {57, true}, {53, false}, {55, false}, {52, false}};
-    const double len = bars.size() * 4 * 60.0 / bpm;
-    return Finish(RenderLoop(R, len, [&](Buffer& b, double off) {
-        Seq s{b, off, bpm};
-        for (size_t i = 0; i < bars.size(); ++i) {
-            DrumsBar(s, i, 0.55, true, 100 + static_cast<uint32_t>(i) * 31);
-            BassBar(s, i, bars[i], 0.35);
-            ArpBar(s, i, bars[i], 12, 0.16, static_cast<int>(i % 2));
-            s.Chord(i * 4, 4, Triad(bars[i].root, bars[i].minor), Pad(), 0.12);
-        }
-        // bell hook over the second half
-        const int hook[] = {76, 79, 81, 79, 76, 74, 76, 72};
-        for (int i = 0; i < 8; ++i) s.N(16 + i * 2, 1.5, hook[i], BrightBell(), 0.22);
-    }, [](Buffer& b) {
-        Echo(b, R, 60.0 / 128 * 0.75, 0.3, 0.18);
-        Reverb(b, R, 0.18);
-    }));
-}
-
 struct WinTune {
     double bpm;
     int key;  // root of the I chord
@@ -154,34 +132,6 @@ Buffer JackpotLoop() {
             ArpBar(s, i, bars[i], 24, 0.1, 1);
         }
     }, [](Buffer& b) { Reverb(b, R, 0.2); }));
-}
-
-Buffer MenuMusic() {
-    const double bpm = 96;
-    const std::vector<Bar> bars = {{58, false}, {55, true}, {51, false}, {53, false},
-                                   {58, false}, {55, true}, {51, false}, {53, false}};
-    const double len = bars.size() * 4 * 60.0 / bpm;
-    return Finish(RenderLoop(R, len, [&](Buffer& b, double off) {
-        Seq s{b, off, bpm};
-        for (size_t i = 0; i < bars.size(); ++i) {
-            const Bar& c = bars[i];
-            s.Chord(i * 4, 1.5, Triad(c.root, c.minor), Brass(), 0.3);
-            s.Chord(i * 4 + 2, 1.5, Triad(c.root, c.minor), Brass(), 0.22);
-            s.Chord(i * 4, 4, Triad(c.root - 12, c.minor), Pad(), 0.14);
-            AddKick(b, R, s.At(i * 4), 0.5);
-            AddKick(b, R, s.At(i * 4 + 2), 0.35);
-            AddSnare(b, R, s.At(i * 4 + 3.5), 0.12, 400 + static_cast<uint32_t>(i));
-            const Voice bass = Bass();
-            s.N(i * 4, 2, c.root - 24, bass, 0.35);
-            s.N(i * 4 + 2, 2, c.root - 17, bass, 0.3);
-            ArpBar(s, i, c, 12, 0.08, static_cast<int>(i % 2));
-        }
-        const int tune[] = {77, 79, 82, 84, 82, 79, 77, 75, 74, 77, 79, 82, 86, 84, 82, 79};
-        for (int i = 0; i < 16; ++i) s.N(i * 2, 1.6, tune[i], SoftBell(), 0.26);
-    }, [](Buffer& b) {
-        Echo(b, R, 60.0 / 96 * 0.75, 0.3, 0.15);
-        Reverb(b, R, 0.25);
-    }));
 }
 
 Buffer DialLoop() {
@@ -395,15 +345,22 @@ bool IsLoopingStream(const QString& stem) {
     return loops.contains(stem);
 }
 
-bool MakeGameSound(const QString& stem, Buffer& out) {
+bool MakeGameSound(const QString& stem, Buffer& left, Buffer& right) {
+    right.clear();
+    if (stem == "feature1") {
+        FeatureLoop(left, right);
+        return true;
+    }
+    if (stem == "jackpotmusic") {
+        MenuLoop(left, right);
+        return true;
+    }
     static const QMap<QString, std::function<Buffer()>> sounds = {
-        {"feature1", FeatureMusic},
         {"song1", [] { return WinTuneLoop({140, 60, {0, 5, 7, 0}, {false, false, false, false}, BrightBell(), 0.45, 0}); }},
         {"song2", [] { return WinTuneLoop({124, 65, {0, 9, 5, 7}, {false, true, false, false}, Chime(), 0.4, 1}); }},
         {"song3", [] { return WinTuneLoop({104, 67, {0, 4, 9, 7}, {false, true, true, false}, SoftBell(), 0.0, 0}); }},
         {"song4", [] { return WinTuneLoop({152, 62, {0, 7, 9, 5, 0, 7, 5, 7}, {false, false, true, false, false, false, false, false}, BrightBell(), 0.5, 1}); }},
         {"jloop", JackpotLoop},
-        {"jackpotmusic", MenuMusic},
         {"dial", DialLoop},
         {"song6", [] { return Fanfare(3.2, 62, 1.0); }},
         {"sting1", [] { return RisingSting(2.4, 72, 7, 0.25, 150); }},
@@ -431,7 +388,14 @@ bool MakeGameSound(const QString& stem, Buffer& out) {
     };
     auto it = sounds.find(stem);
     if (it == sounds.end()) return false;
-    out = it.value()();
+    left = it.value()();
+    return true;
+}
+
+bool MakeGameSound(const QString& stem, Buffer& out) {
+    Buffer right;
+    if (!MakeGameSound(stem, out, right)) return false;
+    for (size_t i = 0; i < right.size() && i < out.size(); ++i) out[i] = 0.5f * (out[i] + right[i]);
     return true;
 }
 

@@ -301,13 +301,13 @@ void AddMetal(Buffer& out, int rate, double start, double length, double baseHz,
     }
 }
 
-void Reverb(Buffer& b, int rate, double mix, double room) {
+void Reverb(Buffer& b, int rate, double mix, double room, int spread) {
     const double scale = rate / 44100.0;
     const int combs[] = {1557, 1617, 1491, 1422, 1277, 1356};
     const int allpasses[] = {556, 441, 341};
     Buffer wet(b.size(), 0.0f);
     for (int c : combs) {
-        const int len = std::max(1, static_cast<int>(c * scale));
+        const int len = std::max(1, static_cast<int>((c + spread) * scale));
         std::vector<float> buf(len, 0.0f);
         int idx = 0;
         float filt = 0.0f;
@@ -320,7 +320,7 @@ void Reverb(Buffer& b, int rate, double mix, double room) {
         }
     }
     for (int a : allpasses) {
-        const int len = std::max(1, static_cast<int>(a * scale));
+        const int len = std::max(1, static_cast<int>((a + spread / 2) * scale));
         std::vector<float> buf(len, 0.0f);
         int idx = 0;
         for (size_t i = 0; i < wet.size(); ++i) {
@@ -373,6 +373,113 @@ Buffer RenderLoop(int rate, double seconds, const std::function<void(Buffer&, do
     compose(twice, static_cast<double>(n) / rate);
     if (effects) effects(twice);
     return Buffer(twice.begin() + static_cast<std::ptrdiff_t>(n), twice.end());
+}
+
+}  // namespace tresmont::audio
+
+namespace tresmont::audio {
+
+double Loudness(const Buffer& b, int rate) {
+    if (b.empty()) return 0.0;
+    // one-pole high-pass at 60 Hz, squared, summed over a sliding 400 ms window
+    const double a = std::exp(-kTwoPi * 60.0 / rate);
+    std::vector<double> energy(b.size());
+    double lp = 0.0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        lp = a * lp + (1.0 - a) * b[i];
+        const double hp = b[i] - lp;
+        energy[i] = hp * hp;
+    }
+    const size_t window = static_cast<size_t>(0.4 * rate);
+    double sum = 0.0, best = 0.0;
+    for (size_t i = 0; i < energy.size(); ++i) {
+        sum += energy[i];
+        if (i >= window) sum -= energy[i - window];
+        best = std::max(best, sum);
+    }
+    return std::sqrt(std::max(0.0, best) / static_cast<double>(window));
+}
+
+namespace {
+void Limit(Buffer& b, int rate, double ceiling) {
+    // gain needed per sample, held over a 3 ms look-ahead and released over 60 ms
+    const size_t ahead = static_cast<size_t>(0.003 * rate);
+    std::vector<float> need(b.size());
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float m = std::abs(b[i]);
+        need[i] = m > ceiling ? static_cast<float>(ceiling / m) : 1.0f;
+    }
+    std::vector<float> held(b.size(), 1.0f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        if (need[i] >= 1.0f) continue;
+        const size_t from = i > ahead ? i - ahead : 0;
+        for (size_t j = from; j <= i; ++j) held[j] = std::min(held[j], need[i]);
+    }
+    const double release = 1.0 - std::exp(-1.0 / (0.06 * rate));
+    const double attack = 1.0 - std::exp(-1.0 / (0.0008 * rate));
+    double g = 1.0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double target = held[i];
+        g += (target < g ? attack : release) * (target - g);
+        b[i] = static_cast<float>(std::clamp(b[i] * g, -ceiling, ceiling));
+    }
+}
+}  // namespace
+
+void LevelTo(Buffer& b, int rate, double loudness, double ceiling) {
+    for (int pass = 0; pass < 4; ++pass) {
+        const double now = Loudness(b, rate);
+        if (now <= 0.0) return;
+        const double k = loudness / now;
+        if (std::abs(k - 1.0) < 0.01) break;
+        for (float& s : b) s = static_cast<float>(s * k);
+        Limit(b, rate, ceiling);
+    }
+}
+
+}  // namespace tresmont::audio
+
+namespace tresmont::audio {
+
+void RenderStereoLoop(int rate, double seconds, const std::function<void(Stems&, double offset)>& compose,
+                      const std::function<void(Buffer&)>& effects, double room, Buffer& outLeft, Buffer& outRight) {
+    const size_t n = static_cast<size_t>(std::lround(seconds * rate));
+    Stems s{Buffer(2 * n, 0.0f), Buffer(2 * n, 0.0f), Buffer(2 * n, 0.0f)};
+    compose(s, 0.0);
+    compose(s, static_cast<double>(n) / rate);
+    if (effects) {
+        effects(s.centre);
+        effects(s.left);
+        effects(s.right);
+    }
+    // pan: the side stems keep a little of themselves in the other channel
+    Buffer l(2 * n), r(2 * n), sum(2 * n);
+    for (size_t i = 0; i < 2 * n; ++i) {
+        l[i] = s.centre[i] + 0.85f * s.left[i] + 0.3f * s.right[i];
+        r[i] = s.centre[i] + 0.3f * s.left[i] + 0.85f * s.right[i];
+        sum[i] = s.centre[i] + s.left[i] + s.right[i];
+    }
+    if (room > 0) {
+        Buffer wl = sum, wr = sum;
+        Reverb(wl, rate, 1.0, 0.8, 0);
+        Reverb(wr, rate, 1.0, 0.8, 23);
+        for (size_t i = 0; i < 2 * n; ++i) {
+            l[i] += static_cast<float>(room * wl[i]);
+            r[i] += static_cast<float>(room * wr[i]);
+        }
+    }
+    outLeft.assign(l.begin() + static_cast<std::ptrdiff_t>(n), l.end());
+    outRight.assign(r.begin() + static_cast<std::ptrdiff_t>(n), r.end());
+    // one gain for both channels, so the picture stays where it was put
+    float m = 0.0f;
+    for (size_t i = 0; i < n; ++i) m = std::max({m, std::abs(outLeft[i]), std::abs(outRight[i])});
+    if (m > 0.0f) {
+        const float k = 0.85f / m;
+        for (size_t i = 0; i < n; ++i) {
+            outLeft[i] *= k;
+            outRight[i] *= k;
+        }
+    }
 }
 
 }  // namespace tresmont::audio

@@ -52,10 +52,24 @@ void AddClick(Buffer& out, int rate, double start, double gain, double hz, uint3
 void AddMetal(Buffer& out, int rate, double start, double length, double baseHz, double gain);
 
 // Effects.
-void Reverb(Buffer& b, int rate, double mix, double room = 0.8);
+// spread lengthens every delay line by that many samples (at 44.1 kHz): two reverbs of
+// one signal with different spreads make a wide stereo room.
+void Reverb(Buffer& b, int rate, double mix, double room = 0.8, int spread = 0);
 void Echo(Buffer& b, int rate, double delay, double feedback, double mix);
 void Normalize(Buffer& b, double peak);
 void Fade(Buffer& b, int rate, double inSeconds, double outSeconds);
+
+// How loud a short sound is to the ear: the RMS of its loudest 400 ms after a gentle
+// high-pass (deep rumble counts little); a sound shorter than that counts as padded with
+// silence, as a click is heard quieter than a held note of the same level.
+double Loudness(const Buffer& b, int rate);
+// Brings a sound to the given loudness; a look-ahead limiter keeps its peaks under the
+// ceiling (a few passes, as limiting takes a little loudness away).
+void LevelTo(Buffer& b, int rate, double loudness, double ceiling);
+// The common loudness of every effect, stinger and voice line (about -17 dBFS), and the
+// ceiling of their peaks.
+inline constexpr double kEffectLoudness = 0.14;
+inline constexpr double kEffectCeiling = 0.93;
 Buffer Silence(int rate, double seconds);
 
 // Renders a loop of the given length: compose is called for the pass that starts at
@@ -63,6 +77,15 @@ Buffer Silence(int rate, double seconds);
 // so reverb tails and long notes at the end continue at the start.
 Buffer RenderLoop(int rate, double seconds, const std::function<void(Buffer&, double offset)>& compose,
                   const std::function<void(Buffer&)>& effects);
+
+// A stereo loop rendered from stems: whatever compose writes to `centre` sits in the
+// middle, `left` and `right` lean to their side; effects run over each stem (both
+// passes, as RenderLoop), then a wide room joins them. Fills left and right channels.
+struct Stems {
+    Buffer centre, left, right;
+};
+void RenderStereoLoop(int rate, double seconds, const std::function<void(Stems&, double offset)>& compose,
+                      const std::function<void(Buffer&)>& effects, double room, Buffer& outLeft, Buffer& outRight);
 
 // Deterministic noise source.
 class Noise {

@@ -4,7 +4,9 @@
 #include "assets/gen/audio_parts.h"
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace tresmont::audio {
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int R = kEffectRate;
 
+// Every effect is levelled to the common loudness at the end (MakeWaveEffect).
 Buffer Effect(double seconds, const std::function<void(Buffer&)>& compose, double reverb = 0.1) {
     Buffer b = Silence(R, seconds);
     compose(b);
@@ -19,6 +22,57 @@ Buffer Effect(double seconds, const std::function<void(Buffer&)>& compose, doubl
     Fade(b, R, 0.002, std::min(0.08, seconds * 0.25));
     Normalize(b, 0.8);
     return b;
+}
+
+// The roulette wheel turns 6 or 7 times, each turn 24 frames slower by 10 ms a frame
+// (5.0 or 6.7 s); "rouletteend" starts with the last turn but one, 2.4 or 3.6 s in. The
+// start sound carries the ball round the rim until then and hands over with a fade; the
+// end sound lets the ball drop, hop across the pockets and settle as the wheel stops
+// (2.6 or 3.1 s after it starts).
+Buffer RouletteStart() {
+    return Effect(3.9, [](Buffer& b) {
+        // the ball's whirr on the rim, pulsing once a lap and slowing down
+        Noise n(70);
+        double lap = 0.0, lp = 0.0, bp = 0.0;
+        const size_t len = b.size();
+        for (size_t i = 0; i < len; ++i) {
+            const double t = static_cast<double>(i) / R;
+            const double rate = 5.5 - 1.6 * std::min(1.0, t / 3.6);  // laps a second
+            lap += rate / R;
+            const double pulse = 0.65 + 0.35 * std::cos(6.283185 * lap);
+            lp += 0.35 * (n.Next() - lp);
+            bp += 0.06 * (lp - bp);
+            const double swell = std::min(1.0, t / 0.02);
+            const double handOver = t < 2.3 ? 1.0 : std::max(0.0, 1.0 - (t - 2.3) / 1.5);
+            b[i] += static_cast<float>((lp - bp) * pulse * swell * handOver * 0.9);
+        }
+        // the wheel's low rumble and a few ticks of the ball on the frets
+        AddNoise(b, R, 0.0, 3.0, 0.25, 60, 300, 0.3, 0.8, 71);
+        for (int i = 0; i < 26; ++i) {
+            const double t = 0.1 + i * 0.13 + 0.002 * i * i;
+            if (t > 3.5) break;
+            AddClick(b, R, t, 0.12 * (t < 2.4 ? 1.0 : (3.6 - t) / 1.2), 2800 + 150 * (i % 3), 72 + i);
+        }
+    }, 0.12);
+}
+
+Buffer RouletteEnd() {
+    return Effect(3.2, [](Buffer& b) {
+        // the whirr, lower now, fading as the ball drops
+        AddNoise(b, R, 0.0, 0.7, 0.22, 700, 3000, 0.25, 0.5, 60);
+        // the ball hops across the pockets, each hop shorter and softer, then settles
+        double t = 0.55, gap = 0.19;
+        for (int i = 0; i < 17 && t < 2.45; ++i) {
+            const double g = 0.9 - i * 0.035;
+            AddClick(b, R, t, g, 3300 - i * 60, 61 + i);
+            AddMetal(b, R, t, 0.05, 2300 + (i % 4) * 210, g * 0.18);
+            t += gap;
+            gap *= i < 6 ? 0.93 : 0.84;
+        }
+        AddClick(b, R, 2.5, 1.0, 1800, 90);
+        AddMetal(b, R, 2.5, 0.3, 1500, 0.35);
+        AddNoise(b, R, 0.0, 2.5, 0.05, 60, 250, 0.4, 0.3, 91);  // the wheel winding down
+    }, 0.12);
 }
 
 Buffer WithSpeech(const Buffer& speech, double lead, double tail, const std::function<void(Buffer&, double)>& add) {
@@ -33,7 +87,7 @@ Buffer WithSpeech(const Buffer& speech, double lead, double tail, const std::fun
 
 }  // namespace
 
-bool MakeWaveEffect(const QString& name, const QString& espeak, Buffer& out, QString& error) {
+bool MakeWaveEffect(const QString& name, const SpeechTools& speech, Buffer& out, QString& error) {
     const QString n = name.toLower();
     if (n == "bell") {
         out = Effect(1.3, [](Buffer& b) {
@@ -85,21 +139,9 @@ bool MakeWaveEffect(const QString& name, const QString& espeak, Buffer& out, QSt
             for (int m : {72, 76, 79, 84}) AddNote(b, R, 0.42, 0.5, NoteHz(m), SoftBell(), 0.22);
         }, 0.2);
     } else if (n == "rouletteend") {
-        out = Effect(1.3, [](Buffer& b) {
-            // the ball hops between pockets, slower each time, and settles
-            double t = 0.0, gap = 0.05;
-            for (int i = 0; i < 11; ++i) {
-                AddClick(b, R, t, 0.7 - i * 0.04, 3000 - i * 100, 60 + i);
-                t += gap;
-                gap *= 1.22;
-            }
-            AddMetal(b, R, t, 0.2, 1900, 0.2);
-        }, 0.1);
+        out = RouletteEnd();
     } else if (n == "roulettestart") {
-        out = Effect(1.6, [](Buffer& b) {
-            AddNoise(b, R, 0.0, 1.3, 0.35, 600, 3500, 0.15, 0.3, 70);
-            for (int i = 0; i < 18; ++i) AddClick(b, R, 0.05 + i * 0.075, 0.25, 2600, 71 + i);
-        }, 0.1);
+        out = RouletteStart();
     } else if (n == "scatterin") {
         out = Effect(1.3, [](Buffer& b) {
             Voice v = SawLead();
@@ -118,14 +160,15 @@ bool MakeWaveEffect(const QString& name, const QString& espeak, Buffer& out, QSt
             AddGlide(b, R, 0.7, 0.55, NoteHz(53), NoteHz(50), v, 0.4);
         }, 0.1);
     } else if (n == "transmitting" || n == "rejected" || n == "thanks") {
-        Buffer speech;
         const QString line = n == "transmitting" ? "Transmitting your high score"
                              : n == "rejected"   ? "Rejected"
                                                  : "Thank you!";
-        if (!Speak(espeak, line, 150, 45, R, speech, error)) return false;
+        std::vector<Buffer> spoken;
+        if (!SpeakLines(speech, {{line, 0.0}}, R, 0.0, spoken, error)) return false;
+        const Buffer& words = spoken.front();
         if (n == "transmitting") {
             // modem chirps around the announcement
-            out = WithSpeech(speech, 0.35, 0.45, [](Buffer& b, double end) {
+            out = WithSpeech(words, 0.35, 0.45, [](Buffer& b, double end) {
                 for (int i = 0; i < 6; ++i) {
                     Voice v;
                     v.kind = Voice::Square;
@@ -139,7 +182,7 @@ bool MakeWaveEffect(const QString& name, const QString& espeak, Buffer& out, QSt
                 }
             });
         } else if (n == "rejected") {
-            out = WithSpeech(speech, 0.3, 0.2, [](Buffer& b, double) {
+            out = WithSpeech(words, 0.3, 0.2, [](Buffer& b, double) {
                 Voice v;
                 v.kind = Voice::Square;
                 v.attack = 0.005;
@@ -150,7 +193,7 @@ bool MakeWaveEffect(const QString& name, const QString& espeak, Buffer& out, QSt
                 AddNote(b, R, 0.0, 0.22, 110, v, 0.15);
             });
         } else {
-            out = WithSpeech(speech, 0.05, 0.6, [](Buffer& b, double end) {
+            out = WithSpeech(words, 0.05, 0.6, [](Buffer& b, double end) {
                 AddNote(b, R, end, 0.3, NoteHz(84), Chime(), 0.2);
                 AddNote(b, R, end + 0.12, 0.3, NoteHz(91), Chime(), 0.2);
             });
@@ -159,6 +202,7 @@ bool MakeWaveEffect(const QString& name, const QString& espeak, Buffer& out, QSt
         error = "no wave effect " + name;
         return false;
     }
+    LevelTo(out, R, kEffectLoudness, kEffectCeiling);
     return true;
 }
 

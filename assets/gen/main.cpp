@@ -2,7 +2,10 @@
 // the game definition file. Run at build time; the same sources give the same files.
 //
 //   assetgen [--manifest FILE] --art-dir DIR     pictures, wave effects, manifest, art.qrc
-//   assetgen --game-dir DIR [--espeak PROGRAM]   music, stings, voice, game definition
+//   assetgen --game-dir DIR [--espeak PROGRAM] [--festival PROGRAM] [--sox PROGRAM]
+//                                                music, stings, voice, game definition
+// The voice is festival's when --festival is given and its voice is installed, else
+// espeak-ng's; sox dresses it in a small room (an in-house reverb without it).
 //   assetgen --contact-sheet FILE.png            one review picture of every item
 //   assetgen --item NAME --out FILE.png          a single item, for a quick look
 
@@ -53,7 +56,8 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments();
     args.removeFirst();
     QString manifestPath = ":/src/manifest.tsv", artDir, gameDir, sheetPath, itemName, outPath;
-    QString espeak = "espeak-ng";
+    tresmont::audio::SpeechTools speech;
+    speech.espeak = "espeak-ng";
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         auto value = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
@@ -61,7 +65,9 @@ int main(int argc, char** argv) {
         else if (a == "--art-dir") artDir = value();
         else if (a == "--game-dir") gameDir = value();
         else if (a == "--contact-sheet") sheetPath = value();
-        else if (a == "--espeak") espeak = value();
+        else if (a == "--espeak") speech.espeak = value();
+        else if (a == "--festival") speech.festival = value();
+        else if (a == "--sox") speech.sox = value();
         else if (a == "--item") itemName = value();
         else if (a == "--out") outPath = value();
         else return Fail("unknown argument " + a);
@@ -92,14 +98,14 @@ int main(int argc, char** argv) {
         QDir().mkpath(artDir);
         if (!tresmont::art::WritePictures(items, artDir, error)) return Fail(error);
         QStringList waves;
-        if (!tresmont::audio::WriteWaveEffects(artDir, espeak, waves, error)) return Fail(error);
+        if (!tresmont::audio::WriteWaveEffects(artDir, speech, waves, error)) return Fail(error);
         if (!WriteFile(artDir + "/manifest.tsv", manifestText)) return Fail("cannot write manifest copy");
         if (!WriteFile(artDir + "/art.qrc", ResourceList(items, waves))) return Fail("cannot write art.qrc");
     }
     if (!gameDir.isEmpty()) {
         QDir().mkpath(gameDir);
         if (!tresmont::WriteGameDefinition(gameDir, error)) return Fail(error);
-        if (!tresmont::audio::WriteGameSounds(gameDir, espeak, error)) return Fail(error);
+        if (!tresmont::audio::WriteGameSounds(gameDir, speech, error)) return Fail(error);
     }
     if (!sheetPath.isEmpty()) {
         QImage sheet = tresmont::art::ContactSheet(items);

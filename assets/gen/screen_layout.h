@@ -23,6 +23,9 @@ inline constexpr int kVaultTextX = 45, kVaultTextY = 27;    // Arial bold 10 pt,
 inline constexpr int kJackpotTextX = 655, kJackpotTextY = 59;
 inline constexpr int kBestWinX = 250, kBestWinY = 14;       // 31 x 33 marker
 inline constexpr int kButtonBarY = 510;
+// The multiplier label while free games run: 99 x 23 at the reel window's left edge,
+// y 30 (the free-game backdrops keep it clear).
+inline constexpr Area kMultiplierFree{kReelLeft, kReelLeft + 98, 30, 52};
 
 struct PaylineButton {
     int line;  // 0: a slot without a click area that shows "1"

@@ -57,7 +57,10 @@ static void Wheel(QPainter& p, QPointF c, double r, double turn) {
     p.restore();
 }
 
-void PaintArmouredCar(QPainter& p, const QRectF& box, double wheelTurnDeg, double bounce) {
+void PaintArmouredCar(QPainter& p, const QRectF& box, double wheelTurnDeg, double bounce, bool jackpot) {
+    // the jackpot car wears gold with a red band, "JACKPOT" and a roof beacon, so it is
+    // never taken for the paying armoured car
+    const Metal shell = jackpot ? Gold() : Steel();
     EnterCell(p, box);
     GroundShadow(p, {68, 106}, 60, 7);
     p.translate(0, bounce);
@@ -69,7 +72,7 @@ void PaintArmouredCar(QPainter& p, const QRectF& box, double wheelTurnDeg, doubl
     // cargo box
     QRectF cargo(46, 28, 80, 63);
     p.setPen(kInkPen);
-    p.setBrush(MetalGradient(Steel(), cargo.topLeft(), cargo.bottomLeft()));
+    p.setBrush(MetalGradient(shell, cargo.topLeft(), cargo.bottomLeft()));
     p.drawRoundedRect(cargo, 6, 6);
     // cab
     QPainterPath cab;
@@ -81,7 +84,7 @@ void PaintArmouredCar(QPainter& p, const QRectF& box, double wheelTurnDeg, doubl
     cab.quadTo(24, 41, 29, 41);
     cab.lineTo(50, 41);
     cab.closeSubpath();
-    p.setBrush(MetalGradient(Steel(), QPointF(0, 41), QPointF(0, 91)));
+    p.setBrush(MetalGradient(shell, QPointF(0, 41), QPointF(0, 91)));
     p.drawPath(cab);
     // green armour band with gold edges across the whole truck
     QRectF band(9, 64, 117, 12);
@@ -93,7 +96,8 @@ void PaintArmouredCar(QPainter& p, const QRectF& box, double wheelTurnDeg, doubl
     }());
     p.save();
     p.setClipPath(body);
-    p.setBrush(MetalGradient(Tinted(QColor(0x1C, 0x6E, 0x46)), band.topLeft(), band.bottomLeft()));
+    p.setBrush(MetalGradient(Tinted(jackpot ? QColor(0xC0, 0x12, 0x22) : QColor(0x1C, 0x6E, 0x46)), band.topLeft(),
+                             band.bottomLeft()));
     p.drawRect(band);
     p.setBrush(MetalGradient(Gold(), QPointF(0, 62), QPointF(0, 65)));
     p.drawRect(QRectF(9, 62, 117, 2.5));
@@ -133,12 +137,29 @@ void PaintArmouredCar(QPainter& p, const QRectF& box, double wheelTurnDeg, doubl
     // rear door seam
     p.setPen(QPen(QColor(0x50, 0x5A, 0x66), 1.2));
     p.drawLine(QPointF(121, 31), QPointF(121, 88));
-    // "BANK" in gold on the cargo side
-    Lettering gold = GoldLettering(QRectF(50, 34, 48, 24), 1.4);
-    gold.shadowOffset = {1, 1.5};
-    DrawText(p, "BANK", Sans(16, QFont::Black), QRectF(49, 35, 52, 24), gold);
+    if (jackpot) {
+        // "JACKPOT" in red on the gold side, a star on the cab door, an amber beacon
+        Lettering red = ColorLettering(QRectF(48, 36, 56, 22), QColor(0xD0, 0x10, 0x1C), 1.6);
+        red.shadowOffset = {1, 1};
+        DrawText(p, "JACK", Sans(11, QFont::Black), QRectF(48, 34, 56, 13), red);
+        DrawText(p, "POT", Sans(11, QFont::Black), QRectF(48, 46, 56, 13), red);
+        Sparkle(p, {28, 74}, 6, QColor(255, 255, 255));
+        p.setPen(QPen(QColor(0x40, 0x10, 0x00), 1.2));
+        QRadialGradient beacon(QPointF(84, 21), 7);
+        beacon.setColorAt(0, QColor(255, 250, 200));
+        beacon.setColorAt(1, QColor(0xFF, 0x70, 0x10));
+        p.setBrush(beacon);
+        p.drawChord(QRectF(77, 15, 14, 14), 0, 180 * 16);
+        p.setBrush(MetalGradient(DarkSteel(), QPointF(0, 22), QPointF(0, 28)));
+        p.drawRect(QRectF(75, 22, 18, 6));
+    } else {
+        // "BANK" in gold on the cargo side
+        Lettering gold = GoldLettering(QRectF(50, 34, 48, 24), 1.4);
+        gold.shadowOffset = {1, 1.5};
+        DrawText(p, "BANK", Sans(16, QFont::Black), QRectF(49, 35, 52, 24), gold);
+    }
     // rivets
-    for (int i = 0; i < 7; ++i) Bolt(p, {52.0 + i * 11.5, 31.5}, 1.5, Steel());
+    for (int i = 0; i < 7; ++i) Bolt(p, {52.0 + i * 11.5, 31.5}, 1.5, shell);
     // headlight, bumper and grille
     p.setPen(QPen(QColor(0x30, 0x20, 0x00), 1.0));
     QRadialGradient lamp(QPointF(11, 67), 6);

@@ -15,7 +15,9 @@ inline constexpr int kCellH = 128;
 // Transforms the painter so that (0,0)-(135,128) maps onto box; restore with p.restore().
 void EnterCell(QPainter& p, const QRectF& box);
 
-void PaintArmouredCar(QPainter& p, const QRectF& box, double wheelTurnDeg = 0.0, double bounce = 0.0);
+// jackpot: the livery of the jackpot car (gold, red band, "JACKPOT", roof beacon).
+void PaintArmouredCar(QPainter& p, const QRectF& box, double wheelTurnDeg = 0.0, double bounce = 0.0,
+                      bool jackpot = false);
 void PaintCamera(QPainter& p, const QRectF& box, bool ledOn = true);
 void PaintBriefcase(QPainter& p, const QRectF& box);
 void PaintMoneysack(QPainter& p, const QRectF& box);

@@ -10,6 +10,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <set>
 
 namespace tresmont::testing {
@@ -135,6 +136,48 @@ TEST(GeometryTest, BackdropsCarryTheMeterBoxes) {
         if (normal) { EXPECT_GT(Luma(bg.pixel(52, 33)), 170) << "light vault balance box"; }
         // the feature jackpot is written black on white at (655, 59) on the feature backdrops
         else { EXPECT_GT(Luma(bg.pixel(662, 66)), 170) << name << " light jackpot box"; }
+    }
+}
+
+TEST(GeometryTest, FreeGameBackdropsKeepTheMultiplierLabelClear) {
+    // while free games run, the multiplier label (99 x 23) sits at the reel window's
+    // left edge at y 30; nothing of the backdrop may peek out round it
+    const Rect label{52, 150, 30, 52};
+    const Rect around{label.x1 - 1, label.x2 + 1, label.y1 - 1, label.y2 + 1};
+    for (const char* name : {"Gamebg-feature", "Gamebg-cashdiamond"}) {
+        SCOPED_TRACE(name);
+        const QImage bg = Picture("DXMenu", name);
+        std::vector<int> lumas;
+        for (int y = around.y1; y <= around.y2; ++y)
+            for (int x = around.x1; x <= around.x2; ++x) lumas.push_back(Luma(bg.pixel(x, y)));
+        std::sort(lumas.begin(), lumas.end());
+        const int median = lumas[lumas.size() / 2];
+        int odd = 0;
+        for (int l : lumas) odd += std::abs(l - median) > 24;
+        EXPECT_EQ(odd, 0) << "plain wall under the label (median luma " << median << ")";
+        EXPECT_LT(median, 90) << "a dark wall, like the label's own black";
+    }
+}
+
+TEST(GeometryTest, JackpotCarIsNotThePayingArmouredCar) {
+    // the car that grows the jackpot wears red and gold; the paying symbol steel and green
+    auto share = [](const QImage& img, bool (*test)(QRgb)) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += test(img.pixel(x, y));
+        return static_cast<double>(n) / (img.width() * img.height());
+    };
+    const art::ManifestItem* car = FindItem("DXReel1", "CarAnim");
+    const art::ManifestItem* symbol = FindItem("DXReel1", "Armoured Car");
+    ASSERT_TRUE(car && symbol);
+    const QImage carPicture = LoadPicture(*car), symbolPicture = LoadPicture(*symbol);
+    const QImage paying = Pattern(*symbol, symbolPicture, 0);
+    for (int k : {0, 17, 49}) {
+        SCOPED_TRACE(k);
+        const QImage jackpot = Pattern(*car, carPicture, k);
+        EXPECT_GT(share(jackpot, RedDominant), 0.06) << "a red band and lettering";
+        EXPECT_LT(share(paying, RedDominant), 0.01);
+        EXPECT_GT(share(paying, GreenDominant), share(jackpot, GreenDominant) + 0.02) << "no green band";
     }
 }
 

@@ -2,6 +2,7 @@
 // is not silent, does not clip, and starts and ends cleanly; loops join without a seam.
 
 #include "tests/assets/asset_test_support.h"
+#include "tests/assets/sound_measure.h"
 
 #include "assets/asset_resources.h"
 #include "assets/gen/audio_files.h"
@@ -10,8 +11,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-
-#include <vorbis/vorbisfile.h>
 
 #include <gtest/gtest.h>
 
@@ -22,47 +21,6 @@ namespace tresmont::testing {
 namespace {
 
 const QString kGameDir = TRESMONT_TEST_GAME_DIR;
-
-struct Decoded {
-    std::vector<float> samples;
-    int rate = 0;
-    int channels = 0;
-};
-
-bool DecodeOgg(const QString& path, Decoded& out) {
-    OggVorbis_File vf;
-    if (ov_fopen(QFile::encodeName(path).constData(), &vf) != 0) return false;
-    const vorbis_info* info = ov_info(&vf, -1);
-    out.rate = static_cast<int>(info->rate);
-    out.channels = info->channels;
-    out.samples.clear();
-    for (;;) {
-        float** pcm = nullptr;
-        int section = 0;
-        const long n = ov_read_float(&vf, &pcm, 4096, &section);
-        if (n < 0) {
-            ov_clear(&vf);
-            return false;
-        }
-        if (n == 0) break;
-        for (long i = 0; i < n; ++i) out.samples.push_back(pcm[0][i]);
-    }
-    ov_clear(&vf);
-    return true;
-}
-
-double Rms(const std::vector<float>& s, size_t from, size_t count) {
-    double sum = 0;
-    count = std::min(count, s.size() - std::min(from, s.size()));
-    for (size_t i = from; i < from + count; ++i) sum += static_cast<double>(s[i]) * s[i];
-    return count ? std::sqrt(sum / count) : 0.0;
-}
-
-float Peak(const std::vector<float>& s) {
-    float m = 0;
-    for (float x : s) m = std::max(m, std::abs(x));
-    return m;
-}
 
 TEST(SoundTest, WaveEffectsAreShortCleanRiffWaves) {
     InitAssetResources();
@@ -101,14 +59,19 @@ TEST(SoundTest, GameFolderHoldsEveryOggFileAndTheyDecode) {
     EXPECT_EQ(files.filter(QRegularExpression("^voice/")).size(), 25) << "zero, double zero, one to twenty, thirty and two calls";
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        Decoded d;
-        ASSERT_TRUE(DecodeOgg(kGameDir + "/" + file, d)) << "decodes as Ogg Vorbis";
-        EXPECT_EQ(d.channels, 1);
-        const double seconds = static_cast<double>(d.samples.size()) / d.rate;
+        Decoded decoded;
+        ASSERT_TRUE(DecodeOgg(kGameDir + "/" + file, decoded)) << "decodes as Ogg Vorbis";
+        const std::vector<float>& samples = decoded.First();
+        const double seconds = decoded.Seconds();
         const QString stem = file.section('/', -1).chopped(4);
         const bool voice = file.startsWith("voice/");
         const bool loop = !voice && audio::IsLoopingStream(stem);
-        if (loop) {
+        const bool longLoop = stem == "feature1" || stem == "jackpotmusic";
+        EXPECT_EQ(decoded.channels.size(), longLoop ? 2u : 1u) << "the feature and menu music are stereo";
+        if (longLoop) {
+            EXPECT_GE(seconds, 45.0) << "heard for minutes, so long enough not to wear";
+            EXPECT_LE(seconds, 75.0);
+        } else if (loop) {
             EXPECT_GE(seconds, 0.9);
             EXPECT_LE(seconds, 40.0);
         } else if (voice) {
@@ -118,13 +81,13 @@ TEST(SoundTest, GameFolderHoldsEveryOggFileAndTheyDecode) {
             EXPECT_GE(seconds, 0.3);
             EXPECT_LE(seconds, 6.0) << "stings and one-shots are short";
         }
-        const float peak = Peak(d.samples);
+        const float peak = Peak(samples);
         EXPECT_GT(peak, 0.25f) << "not silent";
         EXPECT_LE(peak, 1.0f) << "no clipping";
         if (!loop) {
             // one-shots start and end at silence: no click when they start or stop
-            EXPECT_LT(std::abs(d.samples.front()), 0.05f);
-            EXPECT_LT(Rms(d.samples, d.samples.size() - d.rate / 100, d.rate / 100), 0.03);
+            EXPECT_LT(std::abs(samples.front()), 0.05f);
+            EXPECT_LT(Rms(samples, samples.size() - decoded.rate / 100, decoded.rate / 100), 0.03);
         }
     }
 }
@@ -135,20 +98,21 @@ TEST(SoundTest, LoopsJoinWithoutASeam) {
         SCOPED_TRACE(stem.toStdString());
         Decoded d;
         ASSERT_TRUE(DecodeOgg(kGameDir + "/" + stem + ".ogg", d));
-        const auto& s = d.samples;
-        // levels over a quarter of a second either side of the join: a downbeat may open
-        // the loop, but the music around the join keeps the same loudness
-        const size_t win = static_cast<size_t>(d.rate / 4);
-        const double head = Rms(s, 0, win), tail = Rms(s, s.size() - win, win);
-        const bool quietJoin = head < 0.02 && tail < 0.02;
-        const bool matchedJoin = std::max(head, tail) <= 4.0 * std::min(head, tail) + 0.01;
-        EXPECT_TRUE(quietJoin || matchedJoin) << "start level " << head << ", end level " << tail;
-        // the step from the last sample to the first is no bigger than the steps the
-        // music itself makes around the join
-        float step = 0;
-        for (size_t i = s.size() - 200; i + 1 < s.size(); ++i) step = std::max(step, std::abs(s[i + 1] - s[i]));
-        for (size_t i = 0; i < 200; ++i) step = std::max(step, std::abs(s[i + 1] - s[i]));
-        EXPECT_LE(std::abs(s.front() - s.back()), 2.0f * step + 0.02f);
+        for (const std::vector<float>& s : d.channels) {
+            // levels over a quarter of a second either side of the join: a downbeat may open
+            // the loop, but the music around the join keeps the same loudness
+            const size_t win = static_cast<size_t>(d.rate / 4);
+            const double head = Rms(s, 0, win), tail = Rms(s, s.size() - win, win);
+            const bool quietJoin = head < 0.02 && tail < 0.02;
+            const bool matchedJoin = std::max(head, tail) <= 4.0 * std::min(head, tail) + 0.01;
+            EXPECT_TRUE(quietJoin || matchedJoin) << "start level " << head << ", end level " << tail;
+            // the step from the last sample to the first is no bigger than the steps the
+            // music itself makes around the join
+            float step = 0;
+            for (size_t i = s.size() - 200; i + 1 < s.size(); ++i) step = std::max(step, std::abs(s[i + 1] - s[i]));
+            for (size_t i = 0; i < 200; ++i) step = std::max(step, std::abs(s[i + 1] - s[i]));
+            EXPECT_LE(std::abs(s.front() - s.back()), 2.0f * step + 0.02f);
+        }
     }
 }
 
