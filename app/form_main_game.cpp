@@ -6,6 +6,8 @@
 
 #include "app/null_audio.h"
 #include "engine/number_format.h"
+#include "gamble/gamble.h"
+#include "gamble/gamble_drawing.h"
 #include "platform/logging_audio.h"
 #include "platform/settings_store.h"
 #include "presentation/fonts.h"
@@ -188,6 +190,7 @@ bool TFormMainGame::FormCreate() {
     // 16. Program path, feature timer.
     State.ProgramPath = env_.programPath.substr(0, 250);
     State.FeatureTimerSeconds = std::max(1, State.FeatureTimerSeconds);
+    CreateGamble();
 
     // 17. Sound, then the drawing position table.
     try {
@@ -239,6 +242,7 @@ bool TFormMainGame::FormCreate() {
     State.ReelStepPixels = 18;
     RefreshMenuChecks();
     SaveProfile();
+    gamble_->LoadGambleFile();
     State.ExtraWildCount = 0;
     State.DiamondWildCount = 0;
     created_ = true;

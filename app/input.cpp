@@ -2,6 +2,7 @@
 #include <Qt>
 
 #include "app/form_main_game.h"
+#include "gamble/gamble.h"
 #include "platform/settings_store.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
@@ -46,7 +47,9 @@ bool TFormMainGame::BarButtonHit(int button, int x, int y) const {
 
 bool TFormMainGame::SpinAllowed() const {
     return !State.FreeGamesActive && !State.GameInProgress && !State.VaultFeatureRunning && !State.JackpotRoundActive &&
-           !State.PreviewRunning && !HelpShowing();
+           !State.PreviewRunning && !HelpShowing() &&
+           // A spin would book the win being gambled while its screen still shows.
+           !screen_->GambleScreenShowing;
 }
 
 void TFormMainGame::StartSpin() {
@@ -125,14 +128,15 @@ void TFormMainGame::FormKeyPress(char c) {
                 credits_->BankExcessAbove500000();
                 break;
             case 'C':
+                if (gamble_ && !State.GambleBusy) gamble_->RefreshHistory();
                 Deferred("console Roulette Draws Chart");
                 break;
             case 'O':
                 MenuOpenConsole("Game Statistics");
                 break;
             case 'R':
-                if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && State.Win > 0)
-                    Deferred("roulette");
+                if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && State.Win > 0 && gamble_)
+                    gamble_->StartRoulette();
                 break;
             case 'U':
                 ToggleUltrafast();
@@ -216,7 +220,7 @@ void TFormMainGame::BarButtonAction(int button) {
             if (playStarted_ && !busy) credits_->ButtonDoubleUpClick();
             break;
         case 4:
-            if (playStarted_ && !busy && !State.FreeGamesActive && State.Win > 0) Deferred("roulette");
+            if (playStarted_ && !busy && !State.FreeGamesActive && State.Win > 0 && gamble_) gamble_->StartRoulette();
             break;
         case 5:
             cycle_->AutoPlay();
@@ -287,11 +291,11 @@ void TFormMainGame::DXDrawMouseMove(int /*x*/, int /*y*/) {
     }
 }
 
-void TFormMainGame::DXDraw1MouseDown(int /*x*/, int /*y*/) {
+void TFormMainGame::DXDraw1MouseDown(int x, int y) {
     SidePanelOpen = false;
     mainMenuShown_ = false;
     if (State.FreeGamesActive) return;
-    if (screen_->GambleScreenShowing && !State.JackpotRoundActive) Deferred("gamble click");
+    if (gamble_ && gamble_->GambleScreenActive && !State.JackpotRoundActive) gamble_->GambleClick(x, y);
 }
 
 }  // namespace tresmont
