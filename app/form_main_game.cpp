@@ -7,6 +7,8 @@
 #include "app/null_audio.h"
 #include "engine/number_format.h"
 #include "platform/atomic_file.h"
+#include "gamble/gamble.h"
+#include "gamble/gamble_drawing.h"
 #include "platform/logging_audio.h"
 #include "platform/settings_store.h"
 #include "presentation/fonts.h"
@@ -274,11 +276,17 @@ std::string TFormMainGame::ApplicationTitleFor(const std::string& gameTitle) {
 // order; each is filled by the object's own work.
 void TFormMainGame::CreateWinHistory() { Log("win history"); }
 void TFormMainGame::CreateFeatures() { Log("features"); }
-void TFormMainGame::CreateGambleAndOptions() { Log("gamble and options"); }
+void TFormMainGame::CreateGambleAndOptions() {
+    CreateGamble();
+    Log("gamble and options");
+}
 void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
     Log("jackpot round, high scores, linked jackpots");
 }
-void TFormMainGame::InitialiseGambleAndPaylineButtons() { Log("gamble initialised, payline buttons"); }
+void TFormMainGame::InitialiseGambleAndPaylineButtons() {
+    gamble_->LoadGambleFile();
+    Log("gamble initialised, payline buttons");
+}
 
 void TFormMainGame::PlayGreeting() {
     if (!created_) return;

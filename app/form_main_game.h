@@ -42,6 +42,9 @@ class TWaveList;
 class SoundController;
 class ReelSounds;
 class ReelSoundBridge;
+class TGamble;
+class GambleDrawing;
+class CycleWaits;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -198,9 +201,20 @@ public:
     void DrawMeterPanel(double shownWin, bool present) override;
     void PlayWave(const std::string& name) override;
     void ShowConversionError(const std::string& text) override;
-    void StartCardGamble() override { Deferred("card gamble"); }
+    void StartCardGamble() override;
+
+    // --- the double-up -------------------------------------------------------------------
+    TGamble& Gamble() { return *gamble_; }
 
 private:
+    // --- the double-up -------------------------------------------------------------------
+    class GambleLinks;
+    void CreateGamble();
+    std::shared_ptr<GambleLinks> gambleLinks_;   // shared: its type is complete only where it is made
+    std::unique_ptr<GambleDrawing> gambleDrawing_;
+    std::unique_ptr<CycleWaits> gambleWaits_;
+    std::unique_ptr<TGamble> gamble_;
+
     void Log(std::string step) { startupLog_.push_back(std::move(step)); }
     void Deferred(std::string_view action);
     void StartSpin();

@@ -3,6 +3,7 @@
 
 #include "app/form_main_game.h"
 #include "app/guarded_entry.h"
+#include "gamble/gamble.h"
 #include "platform/settings_store.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
@@ -47,7 +48,9 @@ bool TFormMainGame::BarButtonHit(int button, int x, int y) const {
 
 bool TFormMainGame::SpinAllowed() const {
     return !State.FreeGamesActive && !State.GameInProgress && !State.VaultFeatureRunning && !State.JackpotRoundActive &&
-           !State.PreviewRunning && !HelpShowing();
+           !State.PreviewRunning && !HelpShowing() &&
+           // A spin would book the win being gambled while its screen still shows.
+           !screen_->GambleScreenShowing;
 }
 
 bool TFormMainGame::OverlayShowing() const {
@@ -141,14 +144,15 @@ void TFormMainGame::KeyPress(char c) {
             credits_->BankExcessAbove500000();
             break;
         case 'C':
+            if (gamble_ && !State.GambleBusy) gamble_->RefreshHistory();
             Deferred("console Roulette Draws Chart");
             break;
         case 'O':
             MenuOpenConsole("Game Statistics");
             break;
         case 'R':
-            if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && State.Win > 0)
-                Deferred("roulette");
+            if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && State.Win > 0 && gamble_)
+                gamble_->StartRoulette();
             break;
         case 'U':
             ToggleUltrafast();
@@ -231,7 +235,7 @@ void TFormMainGame::BarButtonAction(int button) {
             if (playStarted_ && !busy) credits_->ButtonDoubleUpClick();
             break;
         case 4:
-            if (playStarted_ && !busy && !State.FreeGamesActive && State.Win > 0) Deferred("roulette");
+            if (playStarted_ && !busy && !State.FreeGamesActive && State.Win > 0 && gamble_) gamble_->StartRoulette();
             break;
         case 5:
             ToggleAutoplay();
@@ -310,11 +314,11 @@ void TFormMainGame::DXDraw1MouseDown(int x, int y) {
     GuardedEntry(env_.entry, "click", [&] { ReelMouseDown(x, y); });
 }
 
-void TFormMainGame::ReelMouseDown(int /*x*/, int /*y*/) {
+void TFormMainGame::ReelMouseDown(int x, int y) {
     SidePanelOpen = false;
     mainMenuShown_ = false;
     if (State.FreeGamesActive) return;
-    if (screen_->GambleScreenShowing && !State.JackpotRoundActive) Deferred("gamble click");
+    if (gamble_ && gamble_->GambleScreenActive && !State.JackpotRoundActive) gamble_->GambleClick(x, y);
 }
 
 }  // namespace tresmont

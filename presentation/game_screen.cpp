@@ -50,13 +50,15 @@ void GameScreen::PrepScreen() {
     // design-space place on every display; only the linked-jackpot panel squeezes it.
     const int width = State.ReelCount * kReelPitch - 5;
     const int height = State.RowCount * kCellHeight;
-    dxDraw1_->SetSize(width, height);
+    // The gamble owns the reel surface, laid 800 x 600 over the whole window, until it
+    // closes; only then does the surface go back to the reel window.
+    if (!GambleScreenShowing) dxDraw1_->SetSize(width, height);
     ledMeterHeight_ = 33;
     const int shown = (State.PlayLinkedJackpots && State.LinkedBoardActive && PlayStarted) ? 370 : height;
     const int left = (kScreenWidth - width) / 2;
     const int top = dxDraw_->Height() - shown - kButtonBarHeight - 8;
     playRect_ = QRect(left, top, width, shown);
-    reelRect_ = PlayStarted ? playRect_ : QRect(0, 0, kScreenWidth, kScreenHeight);
+    reelRect_ = PlayStarted && !GambleScreenShowing ? playRect_ : QRect(0, 0, kScreenWidth, kScreenHeight);
     Panels.LabelFree.Rect.moveTop(playRect_.top() - kFeatureLabelHeight - 5);
 }
 
@@ -141,6 +143,15 @@ void GameScreen::SetMultiplierLabel(const std::string& caption) {
     label.Text = caption;
     label.Rect.moveLeft(State.FreeGamesActive ? playRect_.left() : 592);
     label.Visible = true;
+}
+
+void GameScreen::CoverWindowWithReelSurface(bool on) {
+    GambleScreenShowing = on;
+    if (on) {
+        dxDraw1_->SetSize(kScreenWidth, kScreenHeight);
+        ReelSurfaceVisible = true;
+    }
+    PrepScreen();
 }
 
 void GameScreen::DXDraw1RestoreSurface() {

@@ -51,6 +51,9 @@ public:
     bool ReelSurfaceVisible = false;
     // The gamble screen owns the reel surface; a surface restore must not redraw it.
     bool GambleScreenShowing = false;
+    // On: the reel surface becomes 800 x 600 and covers the whole window (the gamble
+    // screens). Off: it goes back to the reel window.
+    void CoverWindowWithReelSurface(bool on);
     // The display the game runs on, for the few rules that depend on it.
     int DisplayWidth = kScreenWidth;
     int DisplayHeight = kScreenHeight;

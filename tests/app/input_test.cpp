@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "gamble/gamble.h"
 #include "tests/app/app_fixture.h"
 
 namespace tresmont::testing {
@@ -89,9 +90,16 @@ TEST_F(Input, KeyMap) {
         {"O opens the console", {}, [](auto& f) { Char(f, 'o'); },
          [](auto&, auto&, auto& t) { EXPECT_TRUE(Has(t.deferred, "console Game Statistics")); }},
         {"R without a win does not gamble", [](auto& s) { s.Win = 0; }, [](auto& f) { Char(f, 'r'); },
-         [](auto&, auto&, auto& t) { EXPECT_FALSE(Has(t.deferred, "roulette")); }},
+         [](auto&, auto& a, auto& t) {
+             EXPECT_FALSE(a.GambleActive);
+             EXPECT_FALSE(t.form->Gamble().GambleScreenActive);
+         }},
         {"R with a win takes it to the roulette", [](auto& s) { s.Win = 40; }, [](auto& f) { Char(f, 'r'); },
-         [](auto&, auto&, auto& t) { EXPECT_TRUE(Has(t.deferred, "roulette")); }},
+         [](auto&, auto& a, auto& t) {
+             EXPECT_TRUE(a.GambleActive);
+             EXPECT_TRUE(t.form->Gamble().GambleScreenActive);
+             EXPECT_EQ(t.form->Gamble().GambleMode, 16);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

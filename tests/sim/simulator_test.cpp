@@ -76,5 +76,47 @@ TEST(Simulator, WritesTheProfileAsTheGameDoes) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(Simulator, AutomaticGambleShareIsReported) {
+    {
+        SCOPED_TRACE("neither option: a feature's win is left alone");
+        Simulator sim(Options(5));
+        sim.State().Win = 1000;
+        sim.AutoGamble();
+        EXPECT_EQ(sim.State().Win, 1000);
+        EXPECT_EQ(sim.Report().gambleDelta, 0);
+        EXPECT_EQ(sim.Report().autoGambles, 0);
+    }
+    {
+        SCOPED_TRACE("automatic roulette on 17 after every feature");
+        SimOptions o = Options(6);
+        o.autoDouble = 5;      // the roulette takes precedence
+        o.autoRoulette = 18;   // "17"
+        Simulator sim(o);
+        double delta = 0;
+        for (int i = 0; i < 200; ++i) {
+            sim.State().GambleActive = false;   // each feature's win is a new win
+            sim.State().Win = 100;
+            sim.AutoGamble();
+            EXPECT_TRUE(sim.State().Win == 0 || sim.State().Win == 3500) << sim.State().Win;
+            EXPECT_EQ(sim.Gamble().Bet, 17);
+            delta += sim.State().Win - 100;
+        }
+        EXPECT_EQ(sim.Report().gambleDelta, delta);
+        EXPECT_EQ(sim.Report().autoGambles, 200);
+    }
+    {
+        SCOPED_TRACE("automatic red after every feature");
+        SimOptions o = Options(7);
+        o.autoDouble = 5;
+        Simulator sim(o);
+        sim.Play(100);
+        const double bet = sim.Report().bet;
+        sim.State().Win = 100;
+        sim.AutoGamble();
+        EXPECT_TRUE(sim.State().Win == 0 || sim.State().Win == 200);
+        EXPECT_EQ(sim.Report().RtpGamble(), (sim.State().Win - 100) / bet);
+    }
+}
+
 }  // namespace
 }  // namespace tresmont

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/form_main_game.h"
+#include "gamble/gamble.h"
 #include "platform/virtual_host.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
@@ -153,6 +154,52 @@ int main(int argc, char** argv) {
                 game.DXDrawMouseDown(600, 530);
             });
             game.MenuHelp();
+
+            // The double-up: the card table, a won guess, the roulette table, the turning
+            // wheel and the drawn pocket flashing.
+            {
+                game.InitScreen(true);
+                auto enterCard = [&] {
+                    s.GambleActive = false;
+                    s.Win = 500;
+                    game.DXDrawMouseDown(384, 560);  // GAMBLE
+                };
+                enterCard();
+                shots.Save(shot(), "card-gamble.png");
+                QImage won;
+                for (int tries = 0; tries < 30 && won.isNull(); ++tries) {
+                    if (!game.Gamble().GambleScreenActive) enterCard();
+                    const double before = s.Win;
+                    // The result stays up for a second; the picture is taken half-way.
+                    host.ScheduleCall(host.Ticks() + 500, [&, before] {
+                        if (s.Win > before) won = shot();
+                    });
+                    game.DXDraw1MouseDown(180, 260);  // red
+                }
+                if (won.isNull()) ++shots.failures;
+                else shots.Save(won, "card-won.png");
+                if (game.Gamble().GambleScreenActive) game.DXDraw1MouseDown(700, 540);  // collect
+
+                s.GambleActive = false;
+                s.Win = 500;
+                game.DXDrawMouseDown(504, 560);  // ROULETTE
+                shots.Save(shot(), "roulette-table.png");
+                QImage wheel, result;
+                int presents = 0, resultPresents = 0;
+                game.Screen().DXDraw1().OnPresent = [&](tresmont::DrawSurface&) {
+                    ++presents;
+                    auto& g = game.Gamble();
+                    if (presents == 40 && g.Spinning) wheel = shot();
+                    // The drawn pocket's fourth flash.
+                    if (g.Record.RecentBet[1] == 17 && g.Spinning && result.isNull() && ++resultPresents == 4)
+                        result = shot();
+                };
+                game.DXDraw1MouseDown(523, 287);  // straight up on 17
+                game.Screen().DXDraw1().OnPresent = nullptr;
+                if (wheel.isNull() || result.isNull()) ++shots.failures;
+                shots.Save(wheel, "roulette-wheel.png");
+                shots.Save(result, "roulette-result.png");
+            }
 
             // Free games of the diamond feature: the feature jackpot, the best-win gauge,
             // the free-games label and the multiplier.

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "tools/sim/simulator.h"
@@ -17,7 +18,8 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: tresmont-sim [--games N] [--payout-mode 1..5] [--seed S] "
-                 "[--bet-per-line B] [--store DIR] [--json]\n");
+                 "[--bet-per-line B] [--store DIR] [--json] "
+                 "[--auto-double -1..5] [--auto-roulette 0..39]\n");
 }
 
 bool ParseInt(const char* text, long long lo, long long hi, long long& out) {
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     unsigned long long seed = 1;
     bool json = false;
     std::string store;
+    std::optional<int> autoDouble, autoRoulette;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
             mode = v, ++i;
         } else if (a == "--bet-per-line" && hasValue && ParseInt(argv[i + 1], 1, 1000, v)) {
             bet = v, ++i;
+        } else if (a == "--auto-double" && hasValue && ParseInt(argv[i + 1], -1, 5, v)) {
+            autoDouble = static_cast<int>(v), ++i;
+        } else if (a == "--auto-roulette" && hasValue && ParseInt(argv[i + 1], 0, 39, v)) {
+            autoRoulette = static_cast<int>(v), ++i;
         } else if (a == "--store" && hasValue) {
             store = argv[++i];
         } else if (a == "--seed" && hasValue) {
@@ -80,21 +87,30 @@ int main(int argc, char** argv) {
     options.payoutMode = static_cast<int>(mode);
     options.betPerLine = static_cast<int>(bet);
     options.storeFolder = folder;
+    options.autoDouble = autoDouble;
+    options.autoRoulette = autoRoulette;
     auto sim = std::make_unique<tresmont::Simulator>(options);
     sim->Play(games);
     sim->Close();
     const tresmont::SimReport r = sim->Report();
     const double gps = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0;
     const double n = static_cast<double>(r.games);
+    // The automatic gamble's share, only when one was asked for.
+    std::string gambleJson;
+    if (options.AutoGambleSet()) {
+        char text[64];
+        std::snprintf(text, sizeof text, ", \"rtp_gamble\": %.6f", r.RtpGamble());
+        gambleJson = text;
+    }
     if (json) {
         std::printf(
             "{\"games\": %lld, \"bet\": %.0f, \"won\": %.0f, \"rtp\": %.6f, \"rtp_ci95\": %.6f, "
             "\"hit_rate\": %.6f, \"trigger_rate\": %.6f, \"largest_win\": %.0f, "
             "\"longest_losing_streak\": %lld, \"rtp_lines\": %.6f, \"rtp_scatters\": %.6f, "
-            "\"games_per_second\": %.0f}\n",
+            "\"games_per_second\": %.0f%s}\n",
             static_cast<long long>(r.games), r.bet, r.won, r.Rtp(), r.RtpCi95(), r.hits / n,
             r.triggers / n, r.largestWin, static_cast<long long>(r.longestLosingStreak),
-            r.wonLines / r.bet, r.wonScatters / r.bet, gps);
+            r.wonLines / r.bet, r.wonScatters / r.bet, gps, gambleJson.c_str());
     } else {
         std::printf("games                  %lld\n", static_cast<long long>(r.games));
         if (!ownFolder) std::printf("records in             %s\n", folder.string().c_str());
@@ -104,6 +120,9 @@ int main(int argc, char** argv) {
         std::printf("return to player       %.4f%% +/- %.4f%% (95%%)\n", 100 * r.Rtp(), 100 * r.RtpCi95());
         std::printf("  from lines           %.4f%%\n", 100 * r.wonLines / r.bet);
         std::printf("  from scatters        %.4f%%\n", 100 * r.wonScatters / r.bet);
+        if (options.AutoGambleSet())
+            std::printf("  from auto gambles    %.4f%% (%lld gambled)\n", 100 * r.RtpGamble(),
+                        static_cast<long long>(r.autoGambles));
         std::printf("hit frequency          %.4f%%\n", 100 * r.hits / n);
         std::printf("3+ scatters            %.4f%% (1 in %.1f)\n", 100 * r.triggers / n,
                     r.triggers ? n / r.triggers : 0.0);

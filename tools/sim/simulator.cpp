@@ -60,6 +60,23 @@ Simulator::Simulator(const SimOptions& options)
     strips_.RandomizeReel(1);
     eval_.TPLReset();
     ReadWindow(state_);
+
+    // The gamble of the run: its settings come from the options, not from a file of a
+    // player's, and nothing of it is written.
+    gamble_ = std::make_unique<TGamble>(state_, rng_, std::filesystem::path{});
+    if (options.autoDouble) gamble_->Record.AutoDoubleChoice = *options.autoDouble;
+    if (options.autoRoulette) {
+        gamble_->Record.AutoRouletteOn = 1;
+        gamble_->Record.AutoRouletteIndex = *options.autoRoulette;
+    }
+}
+
+void Simulator::AutoGamble() {
+    const double before = state_.Win;
+    gamble_->AutoGamble();
+    if (state_.Win != before) ++report_.autoGambles;
+    // The game's win already carries the gamble's result; this is its share of it.
+    report_.gambleDelta += state_.Win - before;
 }
 
 Simulator::~Simulator() = default;

@@ -10,6 +10,7 @@
 #include "engine/reel_strips.h"
 #include "engine/rng.h"
 #include "engine/win_evaluation.h"
+#include "gamble/gamble.h"
 #include "platform/virtual_host.h"
 
 namespace tresmont {
@@ -31,6 +32,11 @@ struct SimReport {
     int64_t longestLosingStreak = 0;
     double seconds = 0;
 
+    // --- the automatic gamble ---
+    double gambleDelta = 0;    // credits the automatic gambles added (or removed, < 0)
+    int64_t autoGambles = 0;
+    double RtpGamble() const { return bet > 0 ? gambleDelta / bet : 0; }
+
     double Rtp() const { return bet > 0 ? won / bet : 0; }
     // Half-width of the 95% confidence interval of the return.
     double RtpCi95() const;
@@ -42,6 +48,12 @@ struct SimOptions {
     int betPerLine = 8;
     // Where the records go. Without a folder nothing is written (the machine alone).
     std::optional<std::filesystem::path> storeFolder;
+
+    // --- the automatic gamble of a feature's win (off unless set) ---
+    // The card choice 0..5 (-1: none) and the automatic-roulette list index 0..39.
+    std::optional<int> autoDouble;
+    std::optional<int> autoRoulette;
+    bool AutoGambleSet() const { return autoDouble.has_value() || autoRoulette.has_value(); }
 };
 
 // Plays paid games through the game's own cycle (spin request, regeneration schedule,
@@ -60,6 +72,11 @@ public:
     const SimReport& Report() const { return report_; }
     MachineState& State() { return state_; }
 
+    // --- the automatic gamble ---
+    // The end of a feature: the automatic gamble of its win, counted in the report.
+    void AutoGamble();
+    TGamble& Gamble() { return *gamble_; }
+
 private:
     class Hooks;
 
@@ -74,6 +91,7 @@ private:
     std::unique_ptr<CreditsBank> credits_;
     VirtualHost host_;
     std::unique_ptr<GameCycle> cycle_;
+    std::unique_ptr<TGamble> gamble_;
     SimReport report_;
     int64_t losingStreak_ = 0;
 };
