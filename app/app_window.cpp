@@ -101,10 +101,12 @@ void AppWindow::BuildMenus() {
     hiddenTop("H", nullptr, [&f] { f.MenuSendHighScores(); });
 
     owner_ = bar->addMenu(QStringLiteral("Owner"));
-    for (const char* caption : {"Show &Last Win", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status"}) {
+    for (const char* caption : {"Show &Last Win", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status",
+                                "Disallow Features", "Generate Grandpot"}) {
         const std::string item = caption;
         Item(owner_, caption, [&f, item] { f.MenuOwner(item); });
     }
+    items_.value(QStringLiteral("Disallow Features"))->setCheckable(true);
     owner_->menuAction()->setVisible(false);
 
     for (auto it = visible_.cbegin(); it != visible_.cend(); ++it)

@@ -4,15 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/feature_links.h"
 #include "app/null_audio.h"
 #include "engine/number_format.h"
+#include "features/cash_diamond_feature.h"
 #include "platform/logging_audio.h"
 #include "platform/settings_store.h"
+#include "presentation/feature_view.h"
 #include "presentation/fonts.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "records/profile_store.h"
 #include "records/store_folder.h"
+#include "sound/feature_sound_bridge.h"
 #include "sound/reel_sound_bridge.h"
 #include "sound/reel_sounds.h"
 #include "sound/sound.h"
@@ -148,6 +152,19 @@ bool TFormMainGame::FormCreate() {
     window_.AttachMenuBar(menuBarAttached_);
 
     // 11. Features, then a first regeneration.
+    {
+        featureLinks_ = std::make_unique<FeatureLinks>();
+        featureLinks_->Common = common_.get();
+        featureView_ = std::make_unique<FeatureView>(*screen_, *helpers_, *panel_, sources_);
+        featureView_->OnFlashTaskbar = [this]() { FlashTaskbar(); };
+        featureView_->OnRefreshCaption = [this]() { UpdateMainCap(); };
+        const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
+        freeGames_ = std::make_unique<FreeGames>(services, *featureView_, *featureLinks_, *featureLinks_);
+        cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureView_, *featureLinks_,
+                                                             *featureLinks_, folder);
+        freeGames_->SetFeature(cashDiamond_.get());
+        Log("TCashDiamondFeature");
+    }
     strips_->RAR();
     Log("RAR");
 
@@ -221,6 +238,8 @@ bool TFormMainGame::FormCreate() {
         reelSounds_ = std::make_unique<ReelSounds>(State, *soundController_);
         reelBridge_ = std::make_unique<ReelSoundBridge>(*reelSounds_);
         animator_->SetSounds(reelBridge_.get());
+        featureSound_ = std::make_unique<FeatureSoundBridge>(*soundController_);
+        featureLinks_->Sound = featureSound_.get();
         helpers_->SetSounds(reelBridge_.get());
         Log("TSound");
     } catch (...) {
@@ -302,6 +321,8 @@ void TFormMainGame::FormClose() {
     // The pending win goes into the credits before the last save.
     State.Credits += State.Win;
     if (profile_) profile_->SPP();
+    // A series cut short by the close keeps its feature jackpot.
+    if (cashDiamond_) cashDiamond_->SaveFeatureState();
     host_.Pump();
     if (displayChanged_) display_.RestoreDesktop();
 }
@@ -411,6 +432,10 @@ void TFormMainGame::SaveProfile() {
 
 void TFormMainGame::UpdateMainCap() { window_.SetTitle(definition_.Title); }
 
+void TFormMainGame::FeatureTriggers() {
+    if (freeGames_) freeGames_->FeatureTriggers();
+}
+
 void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {
     if (!panel_) return;
     if (common_) {
@@ -486,7 +511,9 @@ void TFormMainGame::MenuOwner(std::string_view item) {
     if (item == "Show &Last Win") dialogs_.ShowMessage(FormatNumber("%-.0n", State.Win));
     else if (item == "Show GameT&ype") dialogs_.ShowMessage(std::to_string(State.GameType));
     else if (item == "Sho&w FeatureType") dialogs_.ShowMessage(std::to_string(definition_.FeatureType));
-    else if (item == "Sh&ow Feature Status") Deferred("feature status");
+    else if (item == "Sh&ow Feature Status" && freeGames_) dialogs_.ShowMessage(freeGames_->FeatureStatus());
+    else if (item == "Disallow Features" && freeGames_) window_.SetMenuItemChecked(item, freeGames_->ToggleDisallowFeatures());
+    else if (item == "Generate Grandpot") Deferred("linked jackpot board 2");
 }
 
 }  // namespace tresmont

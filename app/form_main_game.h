@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/credits.h"
+#include "engine/free_games.h"
 #include "engine/game_cycle.h"
 #include "engine/machine_state.h"
 #include "engine/reel_strips.h"
@@ -41,6 +42,10 @@ class TWaveList;
 class SoundController;
 class ReelSounds;
 class ReelSoundBridge;
+class TCashDiamondFeature;
+class FeatureView;
+class FeatureLinks;
+class FeatureSoundBridge;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -137,6 +142,9 @@ public:
     ReelAnimator& Animator() { return *animator_; }
     WinFlasher& Flasher() { return *flasher_; }
     StripGenerator& Strips() { return *strips_; }
+    // The free-game series and the scatter feature (null before start-up made them).
+    FreeGames* Series() { return freeGames_.get(); }
+    TCashDiamondFeature* CashDiamond() { return cashDiamond_.get(); }
     const GameDefinition& Definition() const { return definition_; }
     const std::vector<std::string>& StartupLog() const { return startupLog_; }
     const std::string& ApplicationTitle() const { return appTitle_; }
@@ -180,6 +188,7 @@ public:
     void PlayMusicNew(double win) override;
     void SaveProfile() override;
     void UpdateMainCap() override;
+    void FeatureTriggers() override;
 
     // CreditHooks
     void DrawMeterPanel(double shownWin, bool present) override;
@@ -231,6 +240,12 @@ private:
     std::unique_ptr<ReelSoundBridge> reelBridge_;
     std::unique_ptr<WavePlayer> silentWaves_;
     std::unique_ptr<AudioLibrary> silentAudio_;
+    // The features and what connects them to the screen and the sound.
+    std::unique_ptr<FeatureLinks> featureLinks_;
+    std::unique_ptr<FeatureView> featureView_;
+    std::unique_ptr<FeatureSoundBridge> featureSound_;
+    std::unique_ptr<FreeGames> freeGames_;
+    std::unique_ptr<TCashDiamondFeature> cashDiamond_;
     Display display_;
     ScreenSettings screenMode_;
     GameDefinition definition_;

@@ -101,7 +101,7 @@ void TFormMainGame::FormKeyDown(int key, bool shift, bool /*ctrl*/, bool alt) {
                 MenuSendHighScores();
                 break;
             case Qt::Key_F7:
-                if (State.FreeGamesLeft > 1) State.FreeGamesLeft = 1;
+                if (freeGames_) freeGames_->CutShort();
                 break;
             case Qt::Key_F10:
                 credits_->FastCash2Click();

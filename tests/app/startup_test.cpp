@@ -18,7 +18,7 @@ TEST_F(Startup, CreatesItsObjectsInOrder) {
     ASSERT_TRUE(Create());
     EXPECT_EQ(form->StartupLog(),
               (std::vector<std::string>{"surfaces", "TCommonData", "StoreFolder", "game definition",
-                                        "LoadPlayerProfile", "RAR", "TSound", "TImageLocations", "TPLReset"}));
+                                        "LoadPlayerProfile", "TCashDiamondFeature", "RAR", "TSound", "TImageLocations", "TPLReset"}));
     EXPECT_EQ(form->ApplicationTitle(), "Velmora\u00AE: Tresmont");
     EXPECT_EQ(window.title, "Tresmont");
     EXPECT_EQ(S().GameType, 38);

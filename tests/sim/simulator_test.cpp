@@ -36,11 +36,12 @@ TEST(Simulator, BooksEveryBetAndKeepsTheMetersConsistent) {
     EXPECT_EQ(r.games, 500);
     EXPECT_EQ(r.bet, 500 * 200);
     EXPECT_EQ(s.LifetimeBet, r.bet);
-    EXPECT_EQ(s.GamesPlayed, 501);
+    // Every paid game and every free game counts once.
+    EXPECT_EQ(s.GamesPlayed, 501 + r.featureGames);
     // Every credit is accounted for: borrowed credits minus bets plus the wins booked
     // (the last game's win still stands on the win meter).
     EXPECT_EQ(s.Credits + s.Win + s.Bank, r.won - r.bet);
-    EXPECT_EQ(r.wonLines + r.wonScatters, r.won);
+    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonGoldenSafes, r.won);
     EXPECT_LE(r.hits, r.games);
 }
 
