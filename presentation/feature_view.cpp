@@ -14,7 +14,13 @@ void FeatureView::SetFeatureLabel(const std::string& text) { screen_.UpdateFeatu
 
 void FeatureView::HideFeatureLabel() { screen_.Panels.LabelFree.Visible = false; }
 
-void FeatureView::ShowMultiplierLabel(const std::string& caption) { screen_.SetMultiplierLabel(caption); }
+void FeatureView::ShowMultiplierLabel(const std::string& caption) {
+    screen_.SetMultiplierLabel(caption);
+    // Above the reel window's left corner, in the strip between the meters and the
+    // reels, where it covers nothing of the backdrop's captions.
+    QRect& r = screen_.Panels.LabelMultiplier.Rect;
+    r.moveTop(screen_.ReelWindowTop() - r.height() - 5);
+}
 
 void FeatureView::HideMultiplierLabel() { screen_.HideMultiplierLabel(); }
 
