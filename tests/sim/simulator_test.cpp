@@ -71,5 +71,37 @@ TEST(Simulator, WritesTheProfileAsTheGameDoes) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(Simulator, PlaysTheScatterFeatureAndSplitsTheReturnBySource) {
+    Simulator a(Options(21)), b(Options(21));
+    a.Play(1500);
+    b.Play(1500);
+    const SimReport& r = a.Report();
+    ASSERT_GT(r.features, 0) << "three scatters land about once in 40 games";
+    EXPECT_GE(r.featureGames, 20 * r.features) << "every feature plays at least its 20 games";
+    EXPECT_GT(r.wonVuraVevavoz, 0);
+    EXPECT_EQ(r.wonGoldenSafes, 0) << "no golden safe lands outside the vault's free games";
+    EXPECT_EQ(r.features, a.State().FeaturesWon);
+    EXPECT_FALSE(a.State().FreeGamesActive);
+    EXPECT_FALSE(a.State().DiamondActive);
+    // The same seed gives the same split.
+    EXPECT_EQ(r.wonVuraVevavoz, b.Report().wonVuraVevavoz);
+    EXPECT_EQ(r.featureGames, b.Report().featureGames);
+    EXPECT_EQ(r.wonLines, b.Report().wonLines);
+}
+
+TEST(Simulator, WithoutFeaturesThePaidGamesAreAllThereIs) {
+    SimOptions o = Options(21);
+    o.noFeatures = true;
+    Simulator sim(o);
+    sim.Play(1500);
+    const SimReport& r = sim.Report();
+    EXPECT_GT(r.triggers, 0) << "the scatters still land and pay";
+    EXPECT_EQ(r.features, 0);
+    EXPECT_EQ(r.featureGames, 0);
+    EXPECT_EQ(r.wonVuraVevavoz, 0);
+    EXPECT_EQ(r.RtpBase(), r.Rtp());
+    EXPECT_EQ(sim.State().GamesPlayed, 1501);
+}
+
 }  // namespace
 }  // namespace tresmont
