@@ -116,6 +116,24 @@ struct RecordingScreen : FeatureScreen {
     }
 };
 
+// Draws with every frame and place, for the highlight.
+struct FrameScreen : FeatureScreen {
+    struct Drawn {
+        std::string item;
+        int frame, x, y;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn;
+    int presents = 0;
+    int darkened = 0;
+    int PatternCount(std::string_view) const override { return 4; }
+    void DrawReelItem(std::string_view item, int frame, int x, int y, bool) override {
+        drawn.push_back({std::string(item), frame, x, y});
+    }
+    void PresentReels() override { ++presents; }
+    void DarkenReels(int alpha, bool) override { darkened = alpha; }
+};
+
 struct RecordingSound : FeatureSound {
     std::vector<std::string> played;
     void PlayWave(std::string_view n, int) override { played.emplace_back(n); }
@@ -321,6 +339,32 @@ TEST_F(FeatureFlow, ShutdownInTheMiddleOfASeriesEndsItAtOnce) {
     EXPECT_EQ(screen.labels.back(), "14 Free Games Remaining") << "no closing label";
     EXPECT_FALSE(cycle.PayTimer().Enabled());
     EXPECT_FALSE(cycle.FlashTimer().Enabled());
+}
+
+TEST_F(FeatureFlow, HighlightPlaysTheAnimationOverEveryCellOfTheSymbol) {
+    FrameScreen frames;
+    TCashDiamondFeature highlighter(services, series, frames, sound, later, std::nullopt);
+    s.Window = kNoWin;
+    s.Window[0] = CarAnim;    // reel 1, top
+    s.Window[14] = CarAnim;   // reel 5, bottom
+    const int64_t start = host.Ticks();
+    highlighter.HighlightSymbol(CarAnim, "TruckAnim", 50, true);
+    EXPECT_EQ(frames.darkened, 175);
+    ASSERT_EQ(frames.drawn.size(), 8u);
+    EXPECT_EQ(frames.drawn[0], (FrameScreen::Drawn{"TruckAnim", 0, 0, 0}));
+    EXPECT_EQ(frames.drawn[1], (FrameScreen::Drawn{"TruckAnim", 0, 560, 256}));
+    EXPECT_EQ(frames.drawn[7].frame, 3);
+    EXPECT_EQ(frames.presents, 4);
+    EXPECT_GE(host.Ticks() - start, 4 * 50);
+
+    // Ultrafast: the last frame only, no waiting.
+    frames.drawn.clear();
+    s.UltrafastMode = 1;
+    const int64_t fast = host.Ticks();
+    highlighter.HighlightSymbol(CarAnim, "TruckAnim", 50, false);
+    ASSERT_EQ(frames.drawn.size(), 2u);
+    EXPECT_EQ(frames.drawn[0].frame, 3);
+    EXPECT_EQ(host.Ticks(), fast);
 }
 
 }  // namespace
