@@ -1,37 +1,43 @@
 #pragma once
 #include <string_view>
 
+#include "engine/machine_state.h"
 #include "features/feature_roles.h"
 #include "records/common_data.h"
 
 namespace tresmont {
 
 // Connects the feature objects to the parts of the program around them: the player's
-// options, and the sound once it exists (start-up creates the features before the
-// sound). What later pieces of work add (armoured cars, the Vivu Zorod, the win
-// history, the automatic gamble) keeps its do-nothing default until they land.
+// options, and the sound while it exists (start-up creates the features before the
+// sound, and closing frees the sound before the features have unwound). What later
+// pieces of work add (armoured cars, the Vivu Zorod, the win history, the automatic
+// gamble) keeps its do-nothing default until they land.
 class FeatureLinks final : public LaterFeatureHooks, public FeatureSound {
 public:
     const TCommonData* Common = nullptr;
+    const MachineState* State = nullptr;
     FeatureSound* Sound = nullptr;
 
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
 
     void PlayWave(std::string_view name, int pauseMs) override {
-        if (Sound) Sound->PlayWave(name, pauseMs);
+        if (Audible()) Sound->PlayWave(name, pauseMs);
     }
     void PlayEffectFile(std::string_view file) override {
-        if (Sound) Sound->PlayEffectFile(file);
+        if (Audible()) Sound->PlayEffectFile(file);
     }
     void StartFeatureMusic() override {
-        if (Sound) Sound->StartFeatureMusic();
+        if (Audible()) Sound->StartFeatureMusic();
     }
     void StopFeatureMusic() override {
-        if (Sound) Sound->StopFeatureMusic();
+        if (Audible()) Sound->StopFeatureMusic();
     }
     void StopMusic() override {
-        if (Sound) Sound->StopMusic();
+        if (Audible()) Sound->StopMusic();
     }
+
+private:
+    bool Audible() const { return Sound && !(State && State->ShuttingDown); }
 };
 
 }  // namespace tresmont

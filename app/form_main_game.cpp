@@ -155,6 +155,7 @@ bool TFormMainGame::FormCreate() {
     {
         featureLinks_ = std::make_unique<FeatureLinks>();
         featureLinks_->Common = common_.get();
+        featureLinks_->State = &State;
         featureView_ = std::make_unique<FeatureView>(*screen_, *helpers_, *panel_, sources_);
         featureView_->OnFlashTaskbar = [this]() { FlashTaskbar(); };
         featureView_->OnRefreshCaption = [this]() { UpdateMainCap(); };

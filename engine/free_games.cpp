@@ -83,9 +83,11 @@ void FreeGames::SpinsFeature(int count, int multiplier, bool bell) {
         g_.strips.RAR();
         screen_.SetFeatureLabel(std::to_string(s_.FreeGamesLeft - 1) + std::string(kFreeGamesRemainingSuffix));
         g_.host.Pump();
+        if (ShuttingDown()) return;
         screen_.HideJackpotPanel();
         screen_.ShowMultiplierLabel(caption(s_.WinMultiplier));
         g_.host.Pump();
+        if (ShuttingDown()) return;
 
         // Evaluates the game, retriggers included.
         g_.cycle.StandardSpin(reels);

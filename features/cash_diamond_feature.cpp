@@ -134,6 +134,7 @@ void TCashDiamondFeature::RunCashDiamond() {
 void TCashDiamondFeature::AddFreeGames(int count, std::string_view sound, std::string_view suffix) {
     if (s_.FreeGamesActive) screen_.BringLabelsToFront();
     g_.host.Pump();
+    if (ShuttingDown()) return;
     sound_.PlayEffectFile("whinny1.ogg");
     if (count > 0) sound_.PlayWave("Bell", 0);
     screen_.ShowFeatureLabel();
@@ -141,6 +142,7 @@ void TCashDiamondFeature::AddFreeGames(int count, std::string_view sound, std::s
         screen_.SetFeatureLabel(std::to_string(n) + std::string(suffix));
         if (!sound.empty()) sound_.PlayWave(sound, 0);
         g_.host.Pump();
+        if (ShuttingDown()) return;
         g_.cycle.Wait(65);
         if (ShuttingDown()) return;
         s_.FreeGamesLeft += 1;
