@@ -4,18 +4,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/feature_links.h"
 #include "app/null_audio.h"
 #include "engine/number_format.h"
-#include "platform/atomic_file.h"
+#include "features/cash_diamond_feature.h"
 #include "gamble/gamble.h"
 #include "gamble/gamble_drawing.h"
+#include "platform/atomic_file.h"
 #include "platform/logging_audio.h"
 #include "platform/settings_store.h"
+#include "presentation/feature_view.h"
 #include "presentation/fonts.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "records/profile_store.h"
 #include "records/store_folder.h"
+#include "sound/feature_sound_bridge.h"
 #include "sound/reel_sound_bridge.h"
 #include "sound/reel_sounds.h"
 #include "sound/sound.h"
@@ -241,6 +245,8 @@ bool TFormMainGame::FormCreate() {
         reelSounds_ = std::make_unique<ReelSounds>(State, *soundController_);
         reelBridge_ = std::make_unique<ReelSoundBridge>(*reelSounds_);
         animator_->SetSounds(reelBridge_.get());
+        featureSound_ = std::make_unique<FeatureSoundBridge>(*soundController_);
+        featureLinks_->Sound = featureSound_.get();
         helpers_->SetSounds(reelBridge_.get());
         Log("TSound");
     } catch (...) {
@@ -275,7 +281,24 @@ std::string TFormMainGame::ApplicationTitleFor(const std::string& gameTitle) {
 // scores and the linked jackpots are created in these places of the start-up, in this
 // order; each is filled by the object's own work.
 void TFormMainGame::CreateWinHistory() { Log("win history"); }
-void TFormMainGame::CreateFeatures() { Log("features"); }
+void TFormMainGame::CreateFeatures() {
+    featureLinks_ = std::make_unique<FeatureLinks>();
+    featureLinks_->Common = common_.get();
+    featureLinks_->State = &State;
+    featureLinks_->AutoGamble = [this]() {
+        if (gamble_) gamble_->AutoGamble();
+    };
+    featureView_ = std::make_unique<FeatureView>(*screen_, *helpers_, *panel_, sources_);
+    featureView_->OnFlashTaskbar = [this]() { FlashTaskbar(); };
+    featureView_->OnRefreshCaption = [this]() { UpdateMainCap(); };
+    const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
+    freeGames_ = std::make_unique<FreeGames>(services, *featureView_, *featureLinks_, *featureLinks_);
+    cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureView_, *featureLinks_,
+                                                         *featureLinks_, StoreFolder());
+    freeGames_->SetFeature(cashDiamond_.get());
+    Log("TCashDiamondFeature");
+}
+
 void TFormMainGame::CreateGambleAndOptions() {
     CreateGamble();
     Log("gamble and options");
@@ -347,6 +370,8 @@ void TFormMainGame::FormClose() {
     // The pending win goes into the credits and the statistics before the last save.
     credits_->BookPendingWin();
     if (profile_) profile_->SPP();
+    // A series cut short by the close keeps its feature jackpot.
+    if (cashDiamond_) cashDiamond_->SaveFeatureState();
     host_.Pump();
     if (displayChanged_) display_.RestoreDesktop();
 }
@@ -458,6 +483,10 @@ void TFormMainGame::SaveProfile() {
 
 void TFormMainGame::UpdateMainCap() { window_.SetTitle(definition_.Title); }
 
+void TFormMainGame::FeatureTriggers() {
+    if (freeGames_) freeGames_->FeatureTriggers();
+}
+
 void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {
     if (!panel_ || OverlayShowing()) return;
     if (common_) {
@@ -531,14 +560,11 @@ void TFormMainGame::MenuBorrow() { credits_->FastCash2Click(); }
 void TFormMainGame::MenuOwner(std::string_view item) {
     if (!ownerMenu_) return;
     if (item == "Show &Last Win") dialogs_.ShowMessage(std::to_string(static_cast<long long>(State.Win)));
-    else if (item == "Disallow Features") {
-        State.FeaturesDisallowed = State.FeaturesDisallowed ? 0 : 1;
-        window_.SetMenuItemChecked("Disallow Features", State.FeaturesDisallowed != 0);
-    } else if (item == "Generate Grandpot") Deferred("generate grandpot");
     else if (item == "Show GameT&ype") dialogs_.ShowMessage(std::to_string(State.GameType));
     else if (item == "Sho&w FeatureType") dialogs_.ShowMessage(std::to_string(definition_.FeatureType));
-    else if (item == "Sh&ow Feature Status")
-        dialogs_.ShowMessage(State.FreeGamesActive ? "Feature is current" : "Feature is not current");
+    else if (item == "Sh&ow Feature Status" && freeGames_) dialogs_.ShowMessage(freeGames_->FeatureStatus());
+    else if (item == "Disallow Features" && freeGames_) window_.SetMenuItemChecked(item, freeGames_->ToggleDisallowFeatures());
+    else if (item == "Generate Grandpot") Deferred("linked jackpot board 2");
 }
 
 }  // namespace tresmont

@@ -11,6 +11,7 @@
 
 #include "app/guarded_entry.h"
 #include "engine/credits.h"
+#include "engine/free_games.h"
 #include "engine/game_cycle.h"
 #include "engine/machine_state.h"
 #include "engine/reel_strips.h"
@@ -45,6 +46,10 @@ class ReelSoundBridge;
 class TGamble;
 class GambleDrawing;
 class CycleWaits;
+class TCashDiamondFeature;
+class FeatureView;
+class FeatureLinks;
+class FeatureSoundBridge;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -151,6 +156,9 @@ public:
     ReelAnimator& Animator() { return *animator_; }
     WinFlasher& Flasher() { return *flasher_; }
     StripGenerator& Strips() { return *strips_; }
+    // The free-game series and the scatter feature (null before start-up made them).
+    FreeGames* Series() { return freeGames_.get(); }
+    TCashDiamondFeature* CashDiamond() { return cashDiamond_.get(); }
     const GameDefinition& Definition() const { return definition_; }
     const std::vector<std::string>& StartupLog() const { return startupLog_; }
     const std::string& ApplicationTitle() const { return appTitle_; }
@@ -196,6 +204,7 @@ public:
     void PlayMusicNew(double win) override;
     void SaveProfile() override;
     void UpdateMainCap() override;
+    void FeatureTriggers() override;
 
     // CreditHooks
     void DrawMeterPanel(double shownWin, bool present) override;
@@ -272,6 +281,12 @@ private:
     std::unique_ptr<ReelSoundBridge> reelBridge_;
     std::unique_ptr<WavePlayer> silentWaves_;
     std::unique_ptr<AudioLibrary> silentAudio_;
+    // The features and what connects them to the screen and the sound.
+    std::unique_ptr<FeatureLinks> featureLinks_;
+    std::unique_ptr<FeatureView> featureView_;
+    std::unique_ptr<FeatureSoundBridge> featureSound_;
+    std::unique_ptr<FreeGames> freeGames_;
+    std::unique_ptr<TCashDiamondFeature> cashDiamond_;
     Display display_;
     ScreenSettings screenMode_;
     GameDefinition definition_;

@@ -120,7 +120,7 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
             MenuSendHighScores();
             break;
         case Qt::Key_F7:
-            if (State.FreeGamesLeft > 1) State.FreeGamesLeft = 1;
+            if (freeGames_) freeGames_->CutShort();
             break;
         case Qt::Key_F10:
             credits_->FastCash2Click();

@@ -18,7 +18,7 @@ TEST_F(Startup, CreatesItsObjectsInOrder) {
     ASSERT_TRUE(Create());
     EXPECT_EQ(form->StartupLog(),
               (std::vector<std::string>{"surfaces", "TCommonData", "StoreFolder", "game definition", "win history",
-                                        "LoadPlayerProfile", "features", "RAR", "gamble and options", "TSound",
+                                        "LoadPlayerProfile", "TCashDiamondFeature", "RAR", "gamble and options", "TSound",
                                         "jackpot round, high scores, linked jackpots", "TImageLocations", "TPLReset",
                                         "gamble initialised, payline buttons"}));
     EXPECT_EQ(form->ApplicationTitle(), "Velmora \u00AE: Tresmont");

@@ -36,11 +36,12 @@ TEST(Simulator, BooksEveryBetAndKeepsTheMetersConsistent) {
     EXPECT_EQ(r.games, 500);
     EXPECT_EQ(r.bet, 500 * 200);
     EXPECT_EQ(s.LifetimeBet, r.bet);
-    EXPECT_EQ(s.GamesPlayed, 501);
+    // Every paid game and every free game counts once.
+    EXPECT_EQ(s.GamesPlayed, 501 + r.featureGames);
     // Every credit is accounted for: borrowed credits minus bets plus the wins booked
     // (the last game's win still stands on the win meter).
     EXPECT_EQ(s.Credits + s.Win + s.Bank, r.won - r.bet);
-    EXPECT_EQ(r.wonLines + r.wonScatters, r.won);
+    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonGoldenSafes, r.won);
     EXPECT_LE(r.hits, r.games);
 }
 
@@ -111,11 +112,45 @@ TEST(Simulator, AutomaticGambleShareIsReported) {
         Simulator sim(o);
         sim.Play(100);
         const double bet = sim.Report().bet;
+        const double before = sim.Report().gambleDelta;   // features in those games gambled too
         sim.State().Win = 100;
         sim.AutoGamble();
         EXPECT_TRUE(sim.State().Win == 0 || sim.State().Win == 200);
-        EXPECT_EQ(sim.Report().RtpGamble(), (sim.State().Win - 100) / bet);
+        EXPECT_EQ(sim.Report().gambleDelta - before, sim.State().Win - 100);
+        EXPECT_DOUBLE_EQ(sim.Report().RtpGamble(), sim.Report().gambleDelta / bet);
     }
+}
+
+TEST(Simulator, PlaysTheScatterFeatureAndSplitsTheReturnBySource) {
+    Simulator a(Options(21)), b(Options(21));
+    a.Play(1500);
+    b.Play(1500);
+    const SimReport& r = a.Report();
+    ASSERT_GT(r.features, 0) << "three scatters land about once in 40 games";
+    EXPECT_GE(r.featureGames, 20 * r.features) << "every feature plays at least its 20 games";
+    EXPECT_GT(r.wonVuraVevavoz, 0);
+    EXPECT_EQ(r.wonGoldenSafes, 0) << "no golden safe lands outside the vault's free games";
+    EXPECT_EQ(r.features, a.State().FeaturesWon);
+    EXPECT_FALSE(a.State().FreeGamesActive);
+    EXPECT_FALSE(a.State().DiamondActive);
+    // The same seed gives the same split.
+    EXPECT_EQ(r.wonVuraVevavoz, b.Report().wonVuraVevavoz);
+    EXPECT_EQ(r.featureGames, b.Report().featureGames);
+    EXPECT_EQ(r.wonLines, b.Report().wonLines);
+}
+
+TEST(Simulator, WithoutFeaturesThePaidGamesAreAllThereIs) {
+    SimOptions o = Options(21);
+    o.noFeatures = true;
+    Simulator sim(o);
+    sim.Play(1500);
+    const SimReport& r = sim.Report();
+    EXPECT_GT(r.triggers, 0) << "the scatters still land and pay";
+    EXPECT_EQ(r.features, 0);
+    EXPECT_EQ(r.featureGames, 0);
+    EXPECT_EQ(r.wonVuraVevavoz, 0);
+    EXPECT_EQ(r.RtpBase(), r.Rtp());
+    EXPECT_EQ(sim.State().GamesPlayed, 1501);
 }
 
 }  // namespace

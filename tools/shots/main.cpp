@@ -11,6 +11,7 @@
 
 #include "app/form_main_game.h"
 #include "gamble/gamble.h"
+#include "features/cash_diamond_feature.h"
 #include "platform/virtual_host.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
@@ -54,6 +55,80 @@ bool SpinUntilALineWins(TFormMainGame& game) {
     }
     return false;
 }
+
+// The scatter feature as the player sees it: the series asks this of the feature object,
+// which passes everything on, turns ultrafast play off once the feature starts, takes
+// the free-game picture after a free game with diamond wilds on the reels, and lands a
+// golden safe on reel 3 once (as the vault's free games place them) so it opens.
+class FeatureCamera final : public tresmont::SeriesFeature {
+public:
+    FeatureCamera(TFormMainGame& game, tresmont::VirtualHost& host, Shots& shots)
+        : game_(game), host_(host), shots_(shots), feature_(*game.CashDiamond()) {}
+
+    void RunCashDiamond() override {
+        game_.State.UltrafastMode = 0;
+        started_ = true;
+        WatchForBanner(game_.State.FeaturesWon);
+        feature_.RunCashDiamond();
+    }
+    void AddFreeGames(int count, std::string_view sound, std::string_view suffix) override {
+        feature_.AddFreeGames(count, sound, suffix);
+    }
+    void GoldenSafes() override {
+        auto& s = game_.State;
+        int diamonds = 0;
+        for (tresmont::SymbolId v : s.Window) diamonds += v == tresmont::sym::WildcardDiamond;
+        if (!freeGameTaken_ && s.DiamondWildCount >= 8 && diamonds >= 3) {
+            freeGameTaken_ = true;
+            shots_.Save(game_.Screen().ComposeImage(), "free-game.png");
+        }
+        if (freeGameTaken_ && !safePlanted_ && s.FreeGamesLeft > 1) {
+            safePlanted_ = true;
+            constexpr int kMiddleOfReel3 = 8;
+            s.Window[kMiddleOfReel3 - 1] = tresmont::sym::GoldenSafe;
+            s.Strips[3][tresmont::StopAtRow(s.Reels[3].StopIndex, 2)] = tresmont::sym::GoldenSafe;
+            game_.InitScreen(true);
+            // The safe's 44 frames, the bonus's 6, then a moment of the bonus on show.
+            host_.ScheduleCall(host_.Ticks() + 44 * 17 + 6 * 30 + 400, [this] {
+                shots_.Save(game_.Screen().ComposeImage(), "golden-safe.png");
+                safeTaken_ = true;
+            });
+        }
+        feature_.GoldenSafes();
+    }
+    bool Started() const { return started_; }
+    bool AllTaken() const { return bannerTaken_ && freeGameTaken_ && safeTaken_; }
+
+private:
+    // The banner stands for 1.5 s once the triggering win has counted up.
+    void WatchForBanner(int featuresBefore) {
+        host_.ScheduleCall(host_.Ticks() + 20, [this, featuresBefore] {
+            auto& s = game_.State;
+            if (!s.DiamondActive || s.FeaturesWon != featuresBefore) return;
+            if (game_.Cycle().PayTimer().Enabled()) {
+                bannerFrom_ = -1;
+            } else if (bannerFrom_ < 0) {
+                bannerFrom_ = host_.Ticks();
+            } else if (host_.Ticks() >= bannerFrom_ + 300) {
+                shots_.Save(game_.Screen().ComposeImage(), "feature-banner.png");
+                bannerTaken_ = true;
+                return;
+            }
+            WatchForBanner(featuresBefore);
+        });
+    }
+
+    TFormMainGame& game_;
+    tresmont::VirtualHost& host_;
+    Shots& shots_;
+    tresmont::TCashDiamondFeature& feature_;
+    int64_t bannerFrom_ = -1;
+    bool started_ = false;
+    bool bannerTaken_ = false;
+    bool freeGameTaken_ = false;
+    bool safePlanted_ = false;
+    bool safeTaken_ = false;
+};
 
 }  // namespace
 
@@ -221,6 +296,30 @@ int main(int argc, char** argv) {
             game.InitScreen(true);
             shots.Save(shot(), "game-jackpot-panel.png");
             s.FreeGamesActive = false;
+            s.DiamondActive = false;
+            s.FreeGamesLeft = 0;
+            s.WinMultiplier = 1;
+            s.DiamondWildCount = 0;
+            s.Win = s.DisplayedWin = 0;
+            game.MeterSources().ShowJackpot = false;
+            game.Screen().UpdateFeatureLabel("", false);
+            game.Screen().HideMultiplierLabel();
+
+            // A real feature: paid games until three scatters start it, then its banner,
+            // a free game and a golden safe, shot as they happen.
+            FeatureCamera camera(game, host, shots);
+            game.Series()->SetFeature(&camera);
+            for (int i = 0; i < 5000 && !camera.Started(); ++i) {
+                s.UltrafastMode = 1;
+                game.FormKeyDown(' ', false, false, false);
+            }
+            s.UltrafastMode = 0;
+            game.Series()->SetFeature(game.CashDiamond());
+            if (!camera.AllTaken()) {
+                std::fprintf(stderr, "tresmont-shots: the feature did not show all its screens\n");
+                ++shots.failures;
+            }
+            shots.Save(shot(), "feature-complete.png");
             s.ShuttingDown = true;
             result = shots.failures == 0 ? 0 : 1;
         }

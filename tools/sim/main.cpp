@@ -18,7 +18,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: tresmont-sim [--games N] [--payout-mode 1..5] [--seed S] "
-                 "[--bet-per-line B] [--store DIR] [--json] "
+                 "[--bet-per-line B] [--store DIR] [--no-features] [--json] "
                  "[--auto-double -1..5] [--auto-roulette 0..39]\n");
 }
 
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     long long games = 100000, mode = 4, bet = 8;
     unsigned long long seed = 1;
     bool json = false;
+    bool noFeatures = false;
     std::string store;
     std::optional<int> autoDouble, autoRoulette;
     for (int i = 1; i < argc; ++i) {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         long long v = 0;
         if (a == "--json") {
             json = true;
+        } else if (a == "--no-features") {
+            noFeatures = true;
         } else if (a == "--games" && hasValue && ParseInt(argv[i + 1], 1, 1000000000000LL, v)) {
             games = v, ++i;
         } else if (a == "--payout-mode" && hasValue && ParseInt(argv[i + 1], 1, 5, v)) {
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
     options.storeFolder = folder;
     options.autoDouble = autoDouble;
     options.autoRoulette = autoRoulette;
+    options.noFeatures = noFeatures;
     auto sim = std::make_unique<tresmont::Simulator>(options);
     sim->Play(games);
     sim->Close();
@@ -102,30 +106,39 @@ int main(int argc, char** argv) {
         std::snprintf(text, sizeof text, ", \"rtp_gamble\": %.6f", r.RtpGamble());
         gambleJson = text;
     }
+    const double vvRate = r.features / n;
+    const double avgVvGames = r.features ? static_cast<double>(r.featureGames) / r.features : 0.0;
     if (json) {
         std::printf(
             "{\"games\": %lld, \"bet\": %.0f, \"won\": %.0f, \"rtp\": %.6f, \"rtp_ci95\": %.6f, "
             "\"hit_rate\": %.6f, \"trigger_rate\": %.6f, \"largest_win\": %.0f, "
             "\"longest_losing_streak\": %lld, \"rtp_lines\": %.6f, \"rtp_scatters\": %.6f, "
-            "\"games_per_second\": %.0f%s}\n",
+            "\"rtp_base\": %.6f, \"rtp_vura_vevavoz\": %.6f, \"rtp_golden_safes\": %.6f, "
+            "\"vv_rate\": %.6f, \"avg_vv_games\": %.4f, \"games_per_second\": %.0f%s}\n",
             static_cast<long long>(r.games), r.bet, r.won, r.Rtp(), r.RtpCi95(), r.hits / n,
             r.triggers / n, r.largestWin, static_cast<long long>(r.longestLosingStreak),
-            r.wonLines / r.bet, r.wonScatters / r.bet, gps, gambleJson.c_str());
+            r.Share(r.wonLines), r.Share(r.wonScatters), r.RtpBase(), r.Share(r.wonVuraVevavoz),
+            r.Share(r.wonGoldenSafes), vvRate, avgVvGames, gps, gambleJson.c_str());
     } else {
         std::printf("games                  %lld\n", static_cast<long long>(r.games));
         if (!ownFolder) std::printf("records in             %s\n", folder.string().c_str());
-        std::printf("payout mode            %lld\n", mode);
+        std::printf("payout mode            %lld%s\n", mode, noFeatures ? " (features disallowed)" : "");
         std::printf("total bet              %.0f\n", r.bet);
         std::printf("total won              %.0f\n", r.won);
         std::printf("return to player       %.4f%% +/- %.4f%% (95%%)\n", 100 * r.Rtp(), 100 * r.RtpCi95());
-        std::printf("  from lines           %.4f%%\n", 100 * r.wonLines / r.bet);
-        std::printf("  from scatters        %.4f%%\n", 100 * r.wonScatters / r.bet);
+        std::printf("  base game            %.4f%%\n", 100 * r.RtpBase());
+        std::printf("    from lines         %.4f%%\n", 100 * r.Share(r.wonLines));
+        std::printf("    from scatters      %.4f%%\n", 100 * r.Share(r.wonScatters));
+        std::printf("  Vura Vevavoz         %.4f%%\n", 100 * r.Share(r.wonVuraVevavoz));
+        std::printf("  golden safes         %.4f%%\n", 100 * r.Share(r.wonGoldenSafes));
         if (options.AutoGambleSet())
             std::printf("  from auto gambles    %.4f%% (%lld gambled)\n", 100 * r.RtpGamble(),
                         static_cast<long long>(r.autoGambles));
         std::printf("hit frequency          %.4f%%\n", 100 * r.hits / n);
         std::printf("3+ scatters            %.4f%% (1 in %.1f)\n", 100 * r.triggers / n,
                     r.triggers ? n / r.triggers : 0.0);
+        std::printf("Vura Vevavoz features  %lld (1 in %.1f paid games), %.2f free games each\n",
+                    static_cast<long long>(r.features), r.features ? n / r.features : 0.0, avgVvGames);
         std::printf("largest win            %.0f\n", r.largestWin);
         std::printf("longest losing streak  %lld\n", static_cast<long long>(r.longestLosingStreak));
         std::printf("games per second       %.0f\n", gps);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "features/cash_diamond_feature.h"
 #include "platform/atomic_file.h"
 #include "platform/settings_store.h"
 #include "records/profile_store.h"
@@ -20,16 +21,43 @@ double SimReport::RtpCi95() const {
 }
 
 // The game's saves go to the profile store when there is one; nothing else is needed
-// without a screen or sound.
+// without a screen or sound. The feature triggers go to the free games, and what the
+// paid game alone won is noted on the way.
 class Simulator::Hooks final : public GameCycleHooks, public CreditHooks {
 public:
-    explicit Hooks(ProfileStore* profile) : profile_(profile) {}
+    Hooks(MachineState& state, ProfileStore* profile) : s_(state), profile_(profile) {}
     void SaveProfile() override {
         if (profile_) profile_->SPP();
     }
+    void FeatureTriggers() override {
+        if (!s_.FreeGamesActive && !baseNoted) {
+            baseNoted = true;
+            baseWin = s_.Win;
+            baseScatterWin = s_.ScatterWin;
+            baseScatters = s_.ScatterCount;
+        }
+        if (freeGames) freeGames->FeatureTriggers();
+    }
+
+    FreeGames* freeGames = nullptr;
+    bool baseNoted = false;
+    double baseWin = 0;
+    double baseScatterWin = 0;
+    int baseScatters = 0;
 
 private:
+    MachineState& s_;
     ProfileStore* profile_;
+};
+
+// The feature's end offers its win to the automatic gamble, as the program does.
+class Simulator::Later final : public LaterFeatureHooks {
+public:
+    explicit Later(Simulator& sim) : sim_(sim) {}
+    void OfferAutoGamble() override { sim_.AutoGamble(); }
+
+private:
+    Simulator& sim_;
 };
 
 Simulator::Simulator(const SimOptions& options)
@@ -42,16 +70,28 @@ Simulator::Simulator(const SimOptions& options)
         store_ = std::make_unique<SettingsStore>(*options.storeFolder / "settings-store");
         profile_ = std::make_unique<ProfileStore>(state_, rng_, *store_, *options.storeFolder);
     }
-    hooks_ = std::make_unique<Hooks>(profile_.get());
+    hooks_ = std::make_unique<Hooks>(state_, profile_.get());
     credits_ = std::make_unique<CreditsBank>(state_, strips_, *hooks_);
     cycle_ = std::make_unique<GameCycle>(state_, rng_, strips_, eval_, *credits_, host_, *hooks_);
+    // The features with nothing behind them: no screen, no sound, no later parts.
+    featureScreen_ = std::make_unique<FeatureScreen>();
+    featureSound_ = std::make_unique<FeatureSound>();
+    const GameServices services{state_, rng_, host_, *cycle_, strips_, eval_, *credits_};
+    later_ = std::make_unique<Later>(*this);
+    freeGames_ = std::make_unique<FreeGames>(services, *featureScreen_, *featureSound_, *later_);
+    cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureScreen_, *featureSound_,
+                                                         *later_, options.storeFolder);
+    freeGames_->SetFeature(cashDiamond_.get());
+    hooks_->freeGames = freeGames_.get();
 
     // Start-up as the game does it: the stored profile, a first regeneration, random
     // reel positions, the pay data.
     if (profile_) profile_->LoadPlayerProfile();
     strips_.ProfileLoadRegeneration();
     if (state_.GamesPlayed == 0) state_.GamesPlayed = 1;
+    // The run's own choices win over whatever the records held.
     state_.PayoutMode = options.payoutMode;
+    state_.FeaturesDisallowed = options.noFeatures ? 1 : 0;
     state_.BetPerLine = options.betPerLine;
     state_.UltrafastMode = 1;
     strips_.RAR();
@@ -72,6 +112,7 @@ Simulator::Simulator(const SimOptions& options)
 }
 
 void Simulator::AutoGamble() {
+    if (!gamble_) return;
     const double before = state_.Win;
     gamble_->AutoGamble();
     if (state_.Win != before) ++report_.autoGambles;
@@ -84,14 +125,27 @@ Simulator::~Simulator() = default;
 void Simulator::PlayOne() {
     MachineState& s = state_;
     const double betBefore = s.LifetimeBet;
+    const int32_t gamesBefore = s.GamesPlayed;
+    const int32_t featuresBefore = s.FeaturesWon;
+    const double doubledBefore = cashDiamond_->DoubledWinsTotal();
+    hooks_->baseNoted = false;
     cycle_->Prestartgame();
     const double bet = s.LifetimeBet - betBefore;
+    // Without the trigger step (features disallowed) the whole win is the paid game's.
+    const double baseWin = hooks_->baseNoted ? hooks_->baseWin : s.Win;
+    const double baseScatterWin = hooks_->baseNoted ? hooks_->baseScatterWin : s.ScatterWin;
+    const double doubled = cashDiamond_->DoubledWinsTotal() - doubledBefore;
 
     report_.games += 1;
     report_.bet += bet;
     report_.won += s.Win;
-    report_.wonScatters += s.ScatterWin;
-    report_.wonLines += s.Win - s.ScatterWin;
+    report_.wonScatters += baseScatterWin;
+    report_.wonLines += baseWin - baseScatterWin;
+    report_.wonGoldenSafes += doubled;
+    report_.wonVuraVevavoz += s.Win - baseWin - doubled;
+    report_.features += s.FeaturesWon - featuresBefore;
+    // Every game, paid or free, counts once; the paid one is not a feature game.
+    report_.featureGames += s.GamesPlayed - gamesBefore - 1;
     report_.sumSquares += s.Win * s.Win;
     if (s.Win > 0) {
         report_.hits += 1;
@@ -99,7 +153,7 @@ void Simulator::PlayOne() {
     } else {
         report_.longestLosingStreak = std::max(report_.longestLosingStreak, ++losingStreak_);
     }
-    if (s.ScatterCount >= 3) report_.triggers += 1;
+    if ((hooks_->baseNoted ? hooks_->baseScatters : s.ScatterCount) >= 3) report_.triggers += 1;
     report_.largestWin = std::max(report_.largestWin, s.Win);
 }
 

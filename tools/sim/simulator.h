@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/credits.h"
+#include "engine/free_games.h"
 #include "engine/game_cycle.h"
 #include "engine/machine_state.h"
 #include "engine/reel_strips.h"
@@ -17,14 +18,21 @@ namespace tresmont {
 
 class ProfileStore;
 class SettingsStore;
+class TCashDiamondFeature;
+class FeatureScreen;
+class FeatureSound;
 
 // Totals of a simulated run.
 struct SimReport {
     int64_t games = 0;
     double bet = 0;
     double won = 0;
-    double wonLines = 0;
+    double wonLines = 0;       // lines and scatters of paid games
     double wonScatters = 0;
+    double wonVuraVevavoz = 0; // everything won in the scatter feature's free games
+    double wonGoldenSafes = 0; // the doubled wins of the golden safes
+    int64_t features = 0;      // scatter features played
+    int64_t featureGames = 0;  // their free games, retriggers and extra games included
     double sumSquares = 0;     // of each game's win, for the confidence interval
     int64_t hits = 0;          // games with a win
     int64_t triggers = 0;      // games with three or more scatters
@@ -38,6 +46,8 @@ struct SimReport {
     double RtpGamble() const { return bet > 0 ? gambleDelta / bet : 0; }
 
     double Rtp() const { return bet > 0 ? won / bet : 0; }
+    double Share(double part) const { return bet > 0 ? part / bet : 0; }
+    double RtpBase() const { return Share(wonLines + wonScatters); }
     // Half-width of the 95% confidence interval of the return.
     double RtpCi95() const;
 };
@@ -46,6 +56,8 @@ struct SimOptions {
     uint64_t seed = 1;
     int payoutMode = 4;
     int betPerLine = 8;
+    // FeaturesDisallowed for the whole run: the base game alone.
+    bool noFeatures = false;
     // Where the records go. Without a folder nothing is written (the machine alone).
     std::optional<std::filesystem::path> storeFolder;
 
@@ -71,6 +83,7 @@ public:
     void Close();
     const SimReport& Report() const { return report_; }
     MachineState& State() { return state_; }
+    TCashDiamondFeature& CashDiamond() { return *cashDiamond_; }
 
     // --- the automatic gamble ---
     // The end of a feature: the automatic gamble of its win, counted in the report.
@@ -92,6 +105,12 @@ private:
     VirtualHost host_;
     std::unique_ptr<GameCycle> cycle_;
     std::unique_ptr<TGamble> gamble_;
+    std::unique_ptr<FeatureScreen> featureScreen_;
+    std::unique_ptr<FeatureSound> featureSound_;
+    class Later;
+    std::unique_ptr<LaterFeatureHooks> later_;
+    std::unique_ptr<FreeGames> freeGames_;
+    std::unique_ptr<TCashDiamondFeature> cashDiamond_;
     SimReport report_;
     int64_t losingStreak_ = 0;
 };

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "engine/machine_state.h"
+#include "features/feature_roles.h"
+#include "records/common_data.h"
+
+namespace tresmont {
+
+// Connects the feature objects to the parts of the program around them: the player's
+// options, the automatic gamble, and the sound once it exists (start-up creates the
+// features before the sound; a closing game makes no more sound). What later pieces of
+// work add (armoured cars, the Vivu Zorod, the win history) keeps its do-nothing default
+// until they land.
+class FeatureLinks final : public LaterFeatureHooks, public FeatureSound {
+public:
+    const TCommonData* Common = nullptr;
+    const MachineState* State = nullptr;
+    FeatureSound* Sound = nullptr;
+    // The automatic double-up or roulette of the feature's win.
+    std::function<void()> AutoGamble;
+
+    bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
+    void OfferAutoGamble() override {
+        if (AutoGamble) AutoGamble();
+    }
+
+    void PlayWave(std::string_view name, int pauseMs) override {
+        if (Audible()) Sound->PlayWave(name, pauseMs);
+    }
+    void PlayEffectFile(std::string_view file) override {
+        if (Audible()) Sound->PlayEffectFile(file);
+    }
+    void StartFeatureMusic() override {
+        if (Audible()) Sound->StartFeatureMusic();
+    }
+    void StopFeatureMusic() override {
+        if (Audible()) Sound->StopFeatureMusic();
+    }
+    void StopMusic() override {
+        if (Audible()) Sound->StopMusic();
+    }
+
+private:
+    bool Audible() const { return Sound && !(State && State->ShuttingDown); }
+};
+
+}  // namespace tresmont
