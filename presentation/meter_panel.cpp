@@ -37,6 +37,8 @@ void MeterPanel::Draw(bool present, double winValue) {
     }
 
     screen.Draw(menu, "Buttons", s_.AutoplayOn ? 5 : 0, 0, 510);
+    // Bar button 18 (main menu) runs off the screen's right edge; its visible part is a tab.
+    screen.Draw(menu, "MenuTab", 0, 752, 99);
 
     const int meterSize = BaseFontSize - 3;
     const double totalBet = static_cast<double>(s_.LinesPlayed) * s_.BetPerLine;

@@ -5,7 +5,9 @@
 namespace tresmont {
 
 OverlayPanels::OverlayPanels() {
-    LabelFree.Rect = QRect(480, 123 - 25 - 5, 349, 25);
+    // 320 wide, ending over the reel window's right edge (746): it stays on the screen and
+    // clear of the main-menu tab at x 752, and the longest status texts still fit.
+    LabelFree.Rect = QRect(427, 123 - 25 - 5, 320, 25);
     LabelFree.FontName = "Verdana";
     LabelFree.PixelSize = 16;
     LabelFree.TextColour = 0xFF000000u;

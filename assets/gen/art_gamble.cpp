@@ -401,7 +401,8 @@ QImage Selector() {
 QImage ResultPanels() {
     std::vector<QImage> panels;
     for (const QColor& c : {kRed, kBlack, kGreen}) {
-        QImage img = NewImage(235, 222, QColor(0x04, 0x22, 0x12));
+        // drawn over the wheel: outside its rounded plate the wheel shows through
+        QImage img = NewImage(235, 222);
         QPainter p(&img);
         Prepare(p);
         QRectF r(2, 2, 231, 218);

@@ -275,7 +275,9 @@ QImage BonusSheet(const BonusDef& d) {
             }
             return;
         }
-        Plaque(p, scale, squeeze, Gold(), d.top, d.big, d.color, k == 5 ? 0.6 : -1.0);
+        // The glint crosses the plaque as it settles; the last frame, which stays on the
+        // reel while the bonus is paid, shows the prize clean.
+        Plaque(p, scale, squeeze, Gold(), d.top, d.big, d.color, k == 4 ? 0.55 : -1.0);
         if (k == 5) {
             Sparkle(p, {18, 18}, 9);
             Sparkle(p, {118, 110}, 9);

@@ -24,6 +24,7 @@ const Registry& AllArt() {
         RegisterReelAnimations(r);
         RegisterSmallItems(r);
         RegisterGameScreens(r);
+        RegisterMenuPanels(r);
         RegisterJackpotArt(r);
         RegisterVaultArt(r);
         RegisterGambleArt(r);

@@ -29,6 +29,7 @@ void RegisterReelSymbols(Registry& r);
 void RegisterReelAnimations(Registry& r);
 void RegisterSmallItems(Registry& r);
 void RegisterGameScreens(Registry& r);
+void RegisterMenuPanels(Registry& r);
 void RegisterJackpotArt(Registry& r);
 void RegisterVaultArt(Registry& r);
 void RegisterGambleArt(Registry& r);

@@ -2,6 +2,8 @@
 // its grey gauge, the high-score chance badge, the two feature banners and the pieces of
 // the jackpot round (dials, stop/unlocked plates, prize boxes).
 
+#include "assets/gen/art_small_items.h"
+
 #include "assets/gen/art_kit.h"
 #include "assets/gen/art_registry.h"
 #include "assets/gen/screen_layout.h"
@@ -162,8 +164,9 @@ QImage FeatureBanner(bool diamond) {
     MetalFrame(p, r, 8, Gold());
     BoltFrame(p, r, 4, 2.5, 6, Gold());
     if (diamond) {
-        PaintDiamondWild(p, QRectF(14, 34, 92, 88), 0.2);
-        PaintDiamondWild(p, QRectF(414, 34, 92, 88), 0.7);
+        // loose gems on the banner's rays, not reel tiles
+        PaintDiamondWild(p, QRectF(10, 30, 100, 95), 0.2, false);
+        PaintDiamondWild(p, QRectF(410, 30, 100, 95), 0.7, false);
     } else {
         DrawVaultDoor(p, {60, 80}, 44, 15, false);
         DrawVaultDoor(p, {460, 80}, 44, -15, true);
@@ -191,6 +194,12 @@ QImage FeatureBanner(bool diamond) {
 
 // --- jackpot round pieces ---------------------------------------------------------------
 
+constexpr double kDialRadius = 44;
+
+// Every fifth position is numbered, except 30: one step short of 0, its number would
+// print over the 0 under the pointer.
+bool NumberedPosition(int k) { return k % 5 == 0 && k + 5 <= L::kDialFrames; }
+
 void DialModule(QPainter& p, int frame) {
     const QRectF r(0, 0, L::kDialW, L::kDialH);
     Brushed(p, r, QColor(0x2A, 0x32, 0x3E), 31, 1.2);
@@ -199,7 +208,7 @@ void DialModule(QPainter& p, int frame) {
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     for (QPointF c : {QPointF(8, 8), QPointF(148, 8), QPointF(8, 131), QPointF(148, 131)}) Bolt(p, c, 3, Steel());
     const QPointF c(78, 50);
-    const double R = 44;
+    const double R = kDialRadius;
     const double step = 360.0 / L::kDialFrames;
     const bool unlocked = frame == L::kDialFrames;
     // bezel
@@ -249,14 +258,20 @@ void DialModule(QPainter& p, int frame) {
         p.setPen(QPen(QColor(0xE0, 0x30, 0x30, 200), 3, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(arc, static_cast<int>((90 - from) * 16), static_cast<int>((360 - (to - from)) * 16));
         // ticks and numbers: position k sits under the pointer on frame k
-        QFont f = Sans(8, QFont::Bold);
-        p.setFont(f);
         for (int k = 0; k < L::kDialFrames; ++k) {
             p.save();
             p.rotate(-k * step);
-            p.setPen(QPen(QColor(255, 255, 255, 220), k % 5 == 0 ? 1.6 : 1.0));
-            p.drawLine(QPointF(0, -(R - 7)), QPointF(0, -(R - (k % 5 == 0 ? 14 : 11))));
-            if (k % 5 == 0) p.drawText(QRectF(-8, -(R - 14), 16, 10), Qt::AlignCenter, QString::number(k));
+            const bool major = NumberedPosition(k);
+            p.setPen(QPen(QColor(255, 255, 255, 220), major ? 1.6 : 1.0));
+            p.drawLine(QPointF(0, -(R - 7)), QPointF(0, -(R - (major ? 14 : 11))));
+            p.restore();
+        }
+        p.setPen(QColor(255, 255, 255, 220));
+        for (const DialNumber& n : DialNumbers()) {
+            p.save();
+            p.rotate(n.angleDeg);
+            p.setFont(n.font);
+            p.drawText(n.box, Qt::AlignCenter, n.text);
             p.restore();
         }
         // knob with grip
@@ -338,6 +353,16 @@ QImage PrizeBoxes() {
 }
 
 }  // namespace
+
+std::vector<DialNumber> DialNumbers() {
+    std::vector<DialNumber> numbers;
+    const double step = 360.0 / L::kDialFrames;
+    for (int k = 0; k < L::kDialFrames; ++k)
+        if (NumberedPosition(k))
+            numbers.push_back({QString::number(k), -k * step, QRectF(-8, -(kDialRadius - 14), 16, 10),
+                               Sans(8, QFont::Bold)});
+    return numbers;
+}
 
 void RegisterSmallItems(Registry& r) {
     r.Add("DRB", CardTiles);

@@ -4,6 +4,7 @@
 // was drawn there. All rectangles are inclusive pixel ranges of the 800 x 600 screen.
 
 #include <QRect>
+#include <QRectF>
 
 #include <array>
 
@@ -67,6 +68,11 @@ inline constexpr std::array<BarButton, 12> kBarButtons{{
     {"QUIT", {25, 90, 528, 573}},
 }};
 
+// Bar button 18, the main menu: its click area runs past the screen's right edge, so
+// only the first 48 columns show; "MenuTab" is that visible part, 48 x 34 at (752, 99).
+inline constexpr Area kMenuTabArea{752, 834, 99, 132};
+inline constexpr int kMenuTabW = 48, kMenuTabH = 34;
+
 // Main menu buttons.
 inline constexpr std::array<BarButton, 5> kMenuButtons{{
     {"PLAY", {535, 751, 227, 271}},
@@ -98,6 +104,9 @@ inline constexpr std::array<PayBox, 8> kPayBoxes{{
 
 // High-score table rows: y = 40 i + 80 for i = 1..10.
 inline constexpr int kScoreRowX1 = 170, kScoreRowX2 = 420;
+// The socket under the star the game prints at (300, row y), relative to the row's y: the
+// star's ink covers x 300..305, y + 2..7, and a 10-character date can reach x 296.
+inline constexpr QRectF kScoreStarSocket{299.5, -0.5, 8.0, 10.0};
 
 // --- card double-up ---------------------------------------------------------------
 struct GambleArea {

@@ -254,10 +254,12 @@ void PaintCamera(QPainter& p, const QRectF& box, bool ledOn) {
 
 void PaintBriefcase(QPainter& p, const QRectF& box) {
     EnterCell(p, box);
-    GroundShadow(p, {68, 112}, 58, 6);
-    // banknotes poking out of the side
-    DrawBanknote(p, QRectF(92, 52, 40, 18), -14);
-    DrawBanknote(p, QRectF(96, 60, 38, 17), 6);
+    // The case sits a little left of centre so the banknotes poking out of its side end
+    // inside the tile instead of being cut off by the tile's edge.
+    p.translate(-7, 0);
+    GroundShadow(p, {72, 112}, 58, 6);
+    DrawBanknote(p, QRectF(91, 52, 40, 18), -14);
+    DrawBanknote(p, QRectF(94, 60, 38, 17), 6);
     // handle
     QPainterPath handle;
     handle.moveTo(49, 48);
@@ -456,7 +458,7 @@ void PaintCreditcard(QPainter& p, const QRectF& box) {
         }
         p.restore();
     };
-    card({76, 52}, -18, true);
+    card({71, 52}, -18, true);  // its tilted corner ends inside the tile
     card({63, 72}, -7, false);
     Sparkle(p, {108, 40}, 9);
     p.restore();
@@ -827,13 +829,15 @@ void PaintSafe(QPainter& p, const QRectF& box, bool golden, double open, double 
     p.restore();
 }
 
-void PaintDiamondWild(QPainter& p, const QRectF& box, double turn) {
+void PaintDiamondWild(QPainter& p, const QRectF& box, double turn, bool onTile) {
     EnterCell(p, box);
-    QRadialGradient stage(QPointF(67, 56), 95);
-    stage.setColorAt(0, QColor(0x3A, 0x5E, 0xB8));
-    stage.setColorAt(0.55, QColor(0x16, 0x22, 0x5A));
-    stage.setColorAt(1, QColor(0x06, 0x08, 0x1E));
-    p.fillRect(QRectF(0, 0, 135, 128), stage);
+    if (onTile) {
+        QRadialGradient stage(QPointF(67, 56), 95);
+        stage.setColorAt(0, QColor(0x3A, 0x5E, 0xB8));
+        stage.setColorAt(0.55, QColor(0x16, 0x22, 0x5A));
+        stage.setColorAt(1, QColor(0x06, 0x08, 0x1E));
+        p.fillRect(QRectF(0, 0, 135, 128), stage);
+    }
     Glow(p, {67, 52}, 64, QColor(170, 230, 255), 0.6);
     // brilliant cut: table, crown and pavilion facets
     const QPointF tl(38, 24), tr(97, 24), l(16, 46), r(119, 46), tip(67, 104);
@@ -868,6 +872,10 @@ void PaintDiamondWild(QPainter& p, const QRectF& box, double turn) {
     const double a = turn * 2 * M_PI;
     Sparkle(p, QPointF(44 + 10 * std::cos(a), 30 + 4 * std::sin(a)), 10 + 4 * std::sin(a * 2));
     Sparkle(p, QPointF(96, 56 + 8 * std::sin(a + 1)), 7 + 3 * std::cos(a * 3));
+    if (!onTile) {
+        p.restore();
+        return;
+    }
     // ribbon
     QRectF rib(14, 100, 107, 22);
     Plate(p, rib, 8, Gold(), false, 2);

@@ -33,8 +33,10 @@ void PaintScatter(QPainter& p, const QRectF& box, double squeeze = 1.0, double r
 // A safe seen from the front; open runs from 0 (shut) to 1 (door swung wide).
 void PaintSafe(QPainter& p, const QRectF& box, bool golden, double open, double dialDeg,
                double glow = 0.0);
-// The diamond wild; turn moves the facets' sparkle, 0..1 is one cycle.
-void PaintDiamondWild(QPainter& p, const QRectF& box, double turn = 0.0);
+// The diamond wild; turn moves the facets' sparkle, 0..1 is one cycle. On its reel tile
+// it stands on a square blue stage with its WILD ribbon; loose (onTile false) it is the
+// gem and its glow alone, to lie on another picture.
+void PaintDiamondWild(QPainter& p, const QRectF& box, double turn = 0.0, bool onTile = true);
 
 // Whole reel cells: backing plus symbol, variant 0 normal, 1 vault free games.
 void PaintSymbolCell(QPainter& p, const QRectF& box, const QString& item, int variant);

@@ -60,7 +60,7 @@ const Expected kMenu[] = {
     {"JackpotBG", 0, 0, 1, true, false},           {"Paytable", 0, 0, 1, true, false},
     {"Buttons", 800, 90, 13, true, false},         {"RTBackNew", 0, 0, 1, true, false},
     {"RTWheelNew", 295, 275, -1, true, true},      {"RTRedBlackNew", 26, 0, 3, true, false},
-    {"RTSelector", 0, 0, 1, true, true},           {"RTNewRedBlack", 235, 0, 3, true, false},
+    {"RTSelector", 0, 0, 1, true, true},           {"RTNewRedBlack", 235, 0, 3, true, true},
     {"Tempy", 0, 0, -1, false, false},             {"Temp", 0, 0, -1, false, false},
     {"Menubuttons", 205, 90, -1, false, false},    {"Howtoplay", 0, 0, 1, true, false},
     {"TutorialDialog", 0, 0, 1, true, false},      {"Tutorialactive", 0, 0, 1, true, false},
@@ -76,6 +76,7 @@ const Expected kMenu[] = {
     {"V4", 0, 0, 1, true, true},                   {"V5", 0, 0, 1, true, true},
     {"V6", 0, 0, 1, true, true},                   {"V7", 0, 0, 1, true, true},
     {"V8", 0, 0, 1, true, true},                   {"V9", 0, 0, 1, true, true},
+    {"MenuTab", 48, 34, 2, true, true},
 };
 
 std::vector<art::ManifestItem> ListItems(const QString& list) {
@@ -143,6 +144,7 @@ TEST(ManifestTest, PictureSizesTheScreensRelyOn) {
         {"DXMenu", "V9", 800, 400},         {"DXMenu", "Buttons", 800, 1170},   {"DXReel1", "ImageHS", 31, 33},
         {"DXReel1", "ImageHSG", 31, 33},    {"DXReel1", "RChip", 42, 31},       {"DXMenu", "RTSelector", 30, 30},
         {"DXReel1", "Ace", 270, 128},       {"DXReel1", "Flasher", 270, 128},  {"DXReel1", "Scatter", 1350, 640},
+        {"DXMenu", "MenuTab", 96, 34},
     };
     for (const Size& s : sizes) {
         const art::ManifestItem* item = FindItem(s.list, s.name);

@@ -198,6 +198,8 @@ FixtureArt::FixtureArt() {
     QFile garbage(folder + "/broken.jpg");
     if (garbage.open(QIODevice::WriteOnly)) garbage.write("\xFF\xD8 this is not a jpeg");
     line("DXMenu", m++, "Broken", "broken.jpg", 0, 0, 0, "#000000");
+    Patterns(true, 11, 2, 1, 48, 34).save(folder + "/menu_tab.png");
+    line("DXMenu", m++, "MenuTab", "menu_tab.png", 48, 34, 0, "#000000");
 }
 
 void FixtureArt::Load(ImageLists& lists) const {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 #include <set>
 
 #include "engine/win_evaluation.h"
+#include "presentation/fonts.h"
 #include "presentation/game_screen.h"
 #include "tests/presentation/fixtures.h"
 
@@ -110,10 +112,32 @@ TEST(GameScreenTest, PlacementFollowsPlayAndTheLinkedJackpotPanel) {
     EXPECT_EQ(rig.Reels->Size(), QSize(695, 384));   // squeezed when shown, not smaller
     EXPECT_EQ(rig.Screen.Panels.PanelBB.Rect.top(), 137 - 45 - 3);
     rig.Screen.UpdateFeatureLabel(" 7 Free Games Remaining", true);
-    EXPECT_EQ(rig.Screen.Panels.LabelFree.Rect, QRect(480, 137 - 30, 349, 25));
+    EXPECT_EQ(rig.Screen.Panels.LabelFree.Rect, QRect(427, 137 - 30, 320, 25));
     EXPECT_TRUE(rig.Screen.Panels.LabelFree.Visible);
     rig.Screen.UpdateFeatureLabel("", false);
     EXPECT_FALSE(rig.Screen.Panels.LabelFree.Visible);
+}
+
+TEST(GameScreenTest, FeatureLabelStaysOnScreenAndItsTextsFit) {
+    ScreenRig rig;
+    for (bool board : {false, true}) {
+        rig.State.PlayLinkedJackpots = board;
+        rig.State.LinkedBoardActive = board;
+        rig.Screen.PlayStarted = true;
+        rig.Screen.InitScreen(false);
+        rig.Screen.UpdateFeatureLabel(" Vura Vevavoz Feature Complete", true);
+        const QRect label = rig.Screen.Panels.LabelFree.Rect;
+        EXPECT_TRUE(QRect(0, 0, 800, 600).contains(label)) << label.left() << ".." << label.right();
+        // the main-menu tab shows at x 752..799, y 99..132
+        EXPECT_FALSE(label.intersects(QRect(752, 99, 48, 34)));
+    }
+    // the label draws its text 2 pixels in from each side, in its own font
+    const OverlayPanel& label = rig.Screen.Panels.LabelFree;
+    const QFontMetrics fm(FontFor(label.FontName, label.PixelSize, label.Bold, false).Font);
+    for (const char* text : {" Vura Vevavoz Feature Complete", " Vivu Zorod Feature Complete",
+                             "99 Extra Free Games Won", "99 Free Games Remaining", "AutoRoulette in Progress",
+                             "AutoDoubleup in Progress", "Auto Doubleup Complete"})
+        EXPECT_LE(fm.horizontalAdvance(text), label.Rect.width() - 4) << text;
 }
 
 TEST(GameScreenTest, MultiplierLabelFollowsTheReelWindowDuringFreeGames) {
@@ -207,7 +231,8 @@ TEST(GameScreenTest, ComposedPictureLinesTheReelsUpWithTheBackdropAtEveryScale) 
     EXPECT_EQ(one.pixel(10, 10), BackdropPixel(0, 10, 10));
     EXPECT_EQ(one.pixel(52 + 10, 123 + 10), SymbolColour(rig.State, 0, 0));
     EXPECT_EQ(one.pixel(52 + 137, 123 + 300), BackdropPixel(0, 52 + 137, 123 + 300));
-    EXPECT_EQ(one.pixel(800 - 5, 123 - 20), 0xFFFFFF00u);   // the feature label, yellow
+    EXPECT_EQ(one.pixel(746 - 5, 123 - 20), 0xFFFFFF00u);   // the feature label, yellow
+    EXPECT_EQ(one.pixel(800 - 5, 123 - 20), BackdropPixel(0, 800 - 5, 123 - 20));   // it ends over the reels
     for (double scale : {2.0, 1.28}) {
         const int w = static_cast<int>(800 * scale), h = static_cast<int>(600 * scale);
         QImage big(w, h, QImage::Format_RGB32);

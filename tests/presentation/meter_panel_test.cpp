@@ -70,6 +70,27 @@ TEST(MeterPanelTest, ButtonBarShowsTheAutoplayPictureWhileAutoplayRuns) {
     }
 }
 
+TEST(MeterPanelTest, MainMenuTabShowsAtTheRightEdgeOverEveryBackdrop) {
+    struct Case {
+        bool Vault, Diamond, Autoplay;
+        int Variant;
+    };
+    for (const Case& c : {Case{false, false, false, 0}, Case{true, false, true, 1}, Case{false, true, false, 2}}) {
+        PanelRig rig;
+        rig.State.VaultBackground = c.Vault;
+        rig.State.DiamondActive = c.Diamond;
+        rig.State.AutoplayOn = c.Autoplay;
+        rig.Panel.DrawMeterPanel(false, 0);
+        const QImage& img = rig.Screen0->Image();
+        // pattern 0 (the tab at rest) fills 752..799 x 99..132, the visible part of button 18
+        for (QPoint p : {QPoint(752, 99), QPoint(799, 99), QPoint(752, 132), QPoint(799, 132)})
+            EXPECT_EQ(img.pixel(p), PatternColour(true, 11, 0)) << p.x() << "," << p.y();
+        // and nothing round it: the backdrop left of it, above it and below it
+        for (QPoint p : {QPoint(751, 110), QPoint(770, 98), QPoint(770, 133)})
+            EXPECT_EQ(img.pixel(p), BackdropPixel(c.Variant, p.x(), p.y())) << p.x() << "," << p.y();
+    }
+}
+
 TEST(MeterPanelTest, MetersInCreditsAndInDollars) {
     struct Case {
         int Dollars;
