@@ -11,14 +11,19 @@
 #include <vector>
 
 #include "app/app_window.h"
+#include "app/command_line.h"
 #include "app/form_main_game.h"
 #include "app/qt_dialogs.h"
 #include "platform/logging_audio.h"
 #include "platform/qt_host.h"
 #include "platform/quit_signals.h"
 #include "platform/sdl_audio.h"
+#include "platform/settings_store.h"
 #include "platform/single_instance.h"
 #include "presentation/display.h"
+#include "records/file_names.h"
+#include "records/game_definition.h"
+#include "records/store_folder.h"
 
 namespace {
 
@@ -32,13 +37,34 @@ std::string ProgramPath(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    // --help and --version answer before anything starts: no window, no instance check.
+    const tresmont::CommandLine commandLine = tresmont::ParseCommandLine({argv + 1, argv + argc});
+    switch (commandLine.action) {
+        case tresmont::CommandLine::Action::Help:
+            std::fputs(tresmont::UsageText(tresmont::SettingsStore::DefaultRoot()).c_str(), stdout);
+            return 0;
+        case tresmont::CommandLine::Action::Version:
+            std::fputs(tresmont::VersionText().c_str(), stdout);
+            return 0;
+        case tresmont::CommandLine::Action::Error:
+            std::fprintf(stderr, "tresmont: %s (see tresmont --help)\n", commandLine.error.c_str());
+            return 2;
+        case tresmont::CommandLine::Action::Play:
+            break;
+    }
+    const std::vector<std::string>& args = commandLine.gameArgs;
     const std::string programPath = ProgramPath(argv[0]);
 
-    // One copy at a time; a second one brings the first to the front and ends quietly.
+    // One copy at a time; a second one brings the first to the front and ends. The
+    // player sees the first window come up; a terminal also gets a line.
     tresmont::SingleInstanceGuard guard(programPath);
     if (args.empty() || args[0] != "/runinwindow_change_setting") {
-        if (guard.AnotherInstanceRuns()) return 0;
+        if (guard.AnotherInstanceRuns()) {
+            std::fprintf(stderr,
+                         "tresmont: the game is already running; its window was brought to the front.\n"
+                         "tresmont: /runinwindow_change_setting as the first argument starts a second copy.\n");
+            return 0;
+        }
     }
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -75,7 +101,16 @@ int main(int argc, char** argv) {
     env.setApplicationName = [](const std::string& name) {
         QGuiApplication::setApplicationDisplayName(QString::fromStdString(name));
     };
+    env.seed = commandLine.seed;
     env.screen = tresmont::Display().GetCurrentScreenSettings();
+
+    // The game only says its file is damaged; whoever started it from a terminal also
+    // learns where it looked and how to start it so that it finds the file.
+    {
+        const auto folder = tresmont::StoreFolder();
+        if (!tresmont::ReadGameDefinition(tresmont::DataFileName(folder, tresmont::names::kGameDefinitionFile)))
+            std::fputs(tresmont::MissingGameDefinitionHint(folder, programPath).c_str(), stderr);
+    }
 
     int result = 1;
     {

@@ -4,7 +4,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRESMONT_BUILD:-build}
 cd "$here"
-"$here/scripts/setup.sh" "$build"
+# The game and its tools only: the tests and benchmarks have builds of their own
+# (scripts/test.sh, build-bench) and would double the time before the game starts.
+"$here/scripts/setup.sh" "$build" -DTRESMONT_BUILD_TESTS=OFF -DTRESMONT_BUILD_BENCH=OFF
 if [ -x "$build/bin/tresmont" ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "There is no display to open the game window on."

@@ -3,6 +3,8 @@
 # need, then configures and builds. Safe to run again: only missing packages are
 # installed and the build is incremental.
 #   scripts/setup.sh [build-dir] [extra cmake args...]
+# TRESMONT_SKIP_PACKAGES=1 leaves the packages alone (another distribution, or a machine
+# without sudo where they are installed already): only configure and build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
@@ -19,12 +21,29 @@ packages=(
 )
 
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+if [ "${TRESMONT_SKIP_PACKAGES:-0}" = 1 ]; then
+  echo "setup: TRESMONT_SKIP_PACKAGES=1, not checking the packages"
+elif ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "setup: this is not a Debian system; install the equivalents of these packages yourself:" >&2
+  echo "  ${packages[*]}" >&2
+  echo "setup: then run again with TRESMONT_SKIP_PACKAGES=1 to only configure and build" >&2
+  exit 1
+else
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "setup: these packages are missing and there is no sudo to install them:" >&2
+      echo "  ${missing[*]}" >&2
+      echo "setup: install them as root, or set TRESMONT_SKIP_PACKAGES=1 to build with what is there" >&2
+      exit 1
+    fi
+    SUDO="sudo"
+  fi
   echo "setup: installing ${missing[*]}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -48,6 +48,13 @@ QByteArray ResourceList(const std::vector<tresmont::art::ManifestItem>& items,
     return qrc;
 }
 
+QString WhatItNeeds(const QString& option) {
+    if (option == "--item") return "an item name";
+    if (option == "--espeak") return "a program";
+    if (option.endsWith("-dir")) return "a folder";
+    return "a path";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,9 +65,16 @@ int main(int argc, char** argv) {
     QString manifestPath = ":/src/manifest.tsv", artDir, gameDir, sheetPath, itemName, outPath;
     tresmont::audio::SpeechTools speech;
     speech.espeak = "espeak-ng";
-    for (int i = 0; i < args.size(); ++i) {
+    QString missingValue;
+    for (int i = 0; i < args.size() && missingValue.isEmpty(); ++i) {
         const QString& a = args[i];
-        auto value = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
+        // An option at the end, or followed by another option, has no value: say so rather
+        // than take the next option as a file name or quietly do nothing.
+        auto value = [&]() -> QString {
+            if (i + 1 < args.size() && !args[i + 1].startsWith("--")) return args[++i];
+            missingValue = a;
+            return QString();
+        };
         if (a == "--manifest") manifestPath = value();
         else if (a == "--art-dir") artDir = value();
         else if (a == "--game-dir") gameDir = value();
@@ -72,6 +86,7 @@ int main(int argc, char** argv) {
         else if (a == "--out") outPath = value();
         else return Fail("unknown argument " + a);
     }
+    if (!missingValue.isEmpty()) return Fail(missingValue + " needs " + WhatItNeeds(missingValue));
     if (artDir.isEmpty() && gameDir.isEmpty() && sheetPath.isEmpty() && itemName.isEmpty())
         return Fail("nothing to do: give --art-dir, --game-dir, --contact-sheet or --item");
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <unistd.h>
 
 #include "app/form_main_game.h"
@@ -21,6 +22,13 @@
 namespace {
 
 using tresmont::TFormMainGame;
+
+constexpr const char* kUsage =
+    "usage: tresmont-shots DIR\n"
+    "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
+    "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
+    "and winning, the paylines, the paytable, the help and the feature panel. No display\n"
+    "is needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -133,8 +141,18 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: tresmont-shots DIR\n");
+    // Options are checked before anything is made: a mistyped option would otherwise
+    // become a folder of that name.
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc != 2 || first.empty() || first[0] == '-') {
+        if (argc < 2 || first.empty()) std::fprintf(stderr, "tresmont-shots: give the folder for the pictures\n");
+        else if (first[0] == '-') std::fprintf(stderr, "tresmont-shots: unknown option '%s'\n", first.c_str());
+        else std::fprintf(stderr, "tresmont-shots: one folder only, not '%s'\n", argv[2]);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tresmont {
+
+// What the program was asked to do. The game's own switches ("/w", "/32", ...) pass
+// through untouched, in their order, because the game reads them by position; the
+// "--" options are ours and are taken out before the game sees the arguments.
+struct CommandLine {
+    enum class Action { Play, Help, Version, Error };
+    Action action = Action::Play;
+    std::vector<std::string> gameArgs;
+    uint64_t seed = 0;       // 0: seeded from the clock
+    std::string error;       // for Action::Error: what was wrong, naming the argument
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// `settingsRoot`: where the settings store is on this machine, shown in the usage.
+std::string UsageText(const std::filesystem::path& settingsRoot);
+std::string VersionText();
+
+// The lines for standard error when the game definition is not where the game runs:
+// the folder that was searched and how to start the game so that it is found.
+// `programPath` is the program file; a game folder beside its bin folder is suggested.
+std::string MissingGameDefinitionHint(const std::filesystem::path& folder, const std::filesystem::path& programPath);
+
+}  // namespace tresmont
