@@ -3,6 +3,7 @@
 
 #include "app/form_main_game.h"
 #include "app/guarded_entry.h"
+#include "presentation/button_bar.h"
 #include "gamble/gamble.h"
 #include "platform/settings_store.h"
 #include "records/common_data.h"
@@ -13,25 +14,6 @@ namespace tresmont {
 
 namespace {
 
-struct Rect {
-    int x1, x2, y1, y2;
-    bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-
-// The button bar, buttons 1..18 (bounds inclusive); 15 is sized from its picture.
-constexpr Rect kBar[19] = {
-    {0, -1, 0, -1},       {105, 187, 547, 573}, {224, 306, 547, 573}, {343, 425, 547, 573},
-    {463, 545, 547, 573}, {583, 665, 547, 573}, {693, 768, 525, 565}, {120, 202, 514, 540},
-    {233, 315, 514, 540}, {345, 427, 514, 540}, {457, 539, 514, 540}, {574, 656, 514, 540},
-    {25, 90, 528, 573},   {3, 68, 26, 51},      {3, 68, 3, 28},       {250, 250, 14, 14},
-    {752, 834, 0, 59},    {752, 834, 49, 94},   {752, 834, 99, 132}};
-
-// The main menu screen: PLAY, OPTIONS, HIGH SCORES, (none), HELP, QUIT.
-constexpr Rect kMenu[7] = {{0, -1, 0, -1},       {535, 751, 227, 271}, {535, 751, 283, 328},
-                           {535, 751, 340, 385}, {0, -1, 0, -1},       {535, 751, 457, 502},
-                           {535, 751, 515, 560}};
-
-
 // Buttons a running game ignores entirely: no press picture, no action.
 bool IgnoredDuringGame(int b) { return b == 1 || b == 3 || b == 4 || (b >= 6 && b <= 11); }
 
@@ -41,9 +23,9 @@ bool TFormMainGame::BarButtonHit(int button, int x, int y) const {
     if (button == 15) {
         const ImageItem* hs = Lists.DXReel1.Find("ImageHS");
         const int w = hs ? hs->Width() : 0, h = hs ? hs->Height() : 0;
-        return Rect{250, 250 + w, 14, 14 + h}.Contains(x, y);
+        return bar::Area{250, 250 + w, 14, 14 + h}.Contains(x, y);
     }
-    return kBar[button].Contains(x, y);
+    return bar::kButtons[button].Contains(x, y);
 }
 
 bool TFormMainGame::SpinAllowed() const {
@@ -186,7 +168,7 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
         Deferred("close high scores");
     } else if (mainMenuShown_) {
         for (int b = 1; b <= 6; ++b) {
-            if (!kMenu[b].Contains(x, y)) continue;
+            if (!bar::kMenuButtons[b].Contains(x, y)) continue;
             switch (b) {
                 case 1: MenuPlay(); break;
                 case 2: MenuOpenConsole("Game Statistics"); break;
@@ -210,11 +192,16 @@ void TFormMainGame::PressBarButton(int button) {
     if (State.GameInProgress && IgnoredDuringGame(button)) return;
     lastPressed_ = button;
     PressedButtons.push_back(button);
-    if (const ImageItem* bar = Lists.DXMenu.Find("Buttons")) {
-        screen_->DXDraw().Draw(bar, button, 0, 510);
+    // The main-menu tab has a press picture of its own; the bar's buttons are patterns
+    // of "Buttons".
+    const bool tab = button == bar::kMenuButton;
+    const ImageItem* picture = Lists.DXMenu.Find(tab ? "MenuTab" : "Buttons");
+    const int x = tab ? bar::kMenuTabX : 0, y = tab ? bar::kMenuTabY : 510;
+    if (picture) {
+        screen_->DXDraw().Draw(picture, tab ? 1 : button, x, y);
         screen_->DXDraw().Present();
         cycle_->Wait(50);
-        screen_->DXDraw().Draw(bar, State.AutoplayOn ? 5 : 0, 0, 510);
+        screen_->DXDraw().Draw(picture, tab ? 0 : (State.AutoplayOn ? 5 : 0), x, y);
         screen_->DXDraw().Present();
     }
     BarButtonAction(button);
@@ -244,9 +231,8 @@ void TFormMainGame::BarButtonAction(int button) {
             if (!busy) StartSpin();
             break;
         case 7: case 8: case 9: case 10: case 11: {
-            static constexpr int kBets[] = {8, 80, 160, 400, 800};
             if (betAllowed) {
-                State.BetPerLine = kBets[button - 7];
+                State.BetPerLine = bar::kBetsPerLine[static_cast<size_t>(button - bar::kFirstBetButton)];
                 SaveProfile();
             }
             break;

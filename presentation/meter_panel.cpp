@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/number_format.h"
+#include "presentation/button_bar.h"
 
 namespace tresmont {
 
@@ -16,6 +17,20 @@ void MeterPanel::DrawMeterPanel(bool present, double winValue) {
     } catch (...) {
         // A failed redraw leaves the previous picture; the game goes on.
     }
+}
+
+// The BET button of the bet being played wears a lit gold rim, so a player sees at a glance
+// what every spin costs (a bet set elsewhere, off the buttons' ladder, marks none).
+void MeterPanel::MarkActiveBet(DrawSurface& screen) const {
+    const int button = bar::BetButtonOf(s_.BetPerLine);
+    if (button == 0) return;
+    const bar::Area a = bar::kButtons[static_cast<size_t>(button)];
+    const QRect r(a.x1, a.y1, a.x2 - a.x1 + 1, a.y2 - a.y1 + 1);
+    screen.ClearBrush();
+    screen.SetPen(3, kActiveBetRim);
+    screen.RoundRect(r.adjusted(-3, -3, 3, 3), 10, 10);
+    screen.SetPen(1, kActiveBetHighlight);
+    screen.RoundRect(r.adjusted(-1, -1, 1, 1), 8, 8);
 }
 
 void MeterPanel::Draw(bool present, double winValue) {
@@ -37,8 +52,9 @@ void MeterPanel::Draw(bool present, double winValue) {
     }
 
     screen.Draw(menu, "Buttons", s_.AutoplayOn ? 5 : 0, 0, 510);
+    MarkActiveBet(screen);
     // Bar button 18 (main menu) runs off the screen's right edge; its visible part is a tab.
-    screen.Draw(menu, "MenuTab", 0, 752, 99);
+    screen.Draw(menu, "MenuTab", 0, bar::kMenuTabX, bar::kMenuTabY);
 
     const int meterSize = BaseFontSize - 3;
     const double totalBet = static_cast<double>(s_.LinesPlayed) * s_.BetPerLine;

@@ -32,8 +32,12 @@ public:
 
     void DrawMeterPanel(bool present, double winValue);
 
+    static constexpr QRgb kActiveBetRim = 0xFFFFC02Eu;
+    static constexpr QRgb kActiveBetHighlight = 0xFFFFF4B8u;
+
 private:
     void Draw(bool present, double winValue);
+    void MarkActiveBet(DrawSurface& screen) const;
 
     GameScreen& screen_;
     MachineState& s_;

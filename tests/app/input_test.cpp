@@ -300,6 +300,21 @@ TEST_F(Input, KeysLeaveAWholeWindowPictureAsItIs) {
     EXPECT_EQ(S().Bank, 400000);
 }
 
+// The main-menu tab shows its own press picture (the bar's pictures have none for it),
+// then the main menu comes up.
+TEST_F(Input, TheMainMenuTabPressesAndShowsTheMenu) {
+    ASSERT_TRUE(Create({}, 1024, 768, /*withArt=*/true));
+    form->PlayGreeting();
+    form->DXDrawMouseDown(640, 250);  // PLAY
+    const QImage atRest = form->Screen().DXDraw().Image().copy(752, 99, 48, 34);
+    QImage pressed;
+    host.ScheduleCall(host.Ticks() + 20, [&] { pressed = form->Screen().DXDraw().Image().copy(752, 99, 48, 34); });
+    form->DXDrawMouseDown(770, 110);
+    EXPECT_FALSE(pressed.isNull());
+    EXPECT_FALSE(pressed == atRest) << "the tab shows its press picture during the press";
+    EXPECT_TRUE(form->MainMenuShown());
+}
+
 // Autoplay would play unseen games under the paytable or the help and keep the input
 // there; it only starts from the game screen.
 TEST_F(Input, AutoplayDoesNotStartUnderThePaytableOrTheHelp) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "presentation/meter_panel.h"
+
+#include "presentation/button_bar.h"
 #include "tests/presentation/fixtures.h"
 
 namespace tresmont::testing {
@@ -88,6 +90,23 @@ TEST(MeterPanelTest, MainMenuTabShowsAtTheRightEdgeOverEveryBackdrop) {
         // and nothing round it: the backdrop left of it, above it and below it
         for (QPoint p : {QPoint(751, 110), QPoint(770, 98), QPoint(770, 133)})
             EXPECT_EQ(img.pixel(p), BackdropPixel(c.Variant, p.x(), p.y())) << p.x() << "," << p.y();
+    }
+}
+
+// The player sees which bet every spin costs: the BET button of the bet per line wears the
+// rim, and no other does; a bet off the buttons' ladder marks none.
+TEST(MeterPanelTest, TheActiveBetButtonWearsARim) {
+    const int bets[] = {8, 80, 160, 400, 800, 25};
+    for (int bet : bets) {
+        PanelRig rig;
+        rig.State.BetPerLine = bet;
+        rig.Panel.DrawMeterPanel(false, 0);
+        const QImage& img = rig.Screen0->Image();
+        for (int b = bar::kFirstBetButton; b < bar::kFirstBetButton + 5; ++b) {
+            const bar::Area a = bar::kButtons[static_cast<size_t>(b)];
+            const bool lit = img.pixel(a.x1 - 3, (a.y1 + a.y2) / 2) == MeterPanel::kActiveBetRim;
+            EXPECT_EQ(lit, bar::BetButtonOf(bet) == b) << "bet " << bet << ", button " << b;
+        }
     }
 }
 
