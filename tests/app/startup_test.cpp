@@ -104,6 +104,45 @@ TEST_F(Startup, DisplayRules) {
     }
 }
 
+// A RunInWindow saved on a wide desktop does not force a window on a 4:3 one; it only
+// gives a windowed game the larger window, as "/w" does. The spin tips follow the game's
+// own screen: 800 wide in full screen, the desktop's width in a window.
+TEST_F(Startup, ASavedWindowSettingAndTheScreenTheGameGets) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int width, height;
+        bool savedRunInWindow, forceFullScreen;
+        bool fullScreen, largeWindow;
+        int tipY;
+    } cases[] = {
+        {"4:3 full screen despite a saved window", {}, 1024, 768, true, true, true, false, 95},
+        {"4:3, full screen off, saved window: the larger window", {}, 1024, 768, true, false, false, true, 90},
+        {"4:3, full screen off, nothing saved: the plain window", {}, 1024, 768, false, false, false, false, 90},
+        {"wide desktop: a window", {}, 1280, 720, false, true, false, false, 90},
+        {"/w: the larger window", {"/w"}, 1024, 768, false, true, false, true, 90},
+        {"an 800-pixel desktop is the game's screen", {}, 800, 600, false, true, true, false, 95},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        {
+            // What an earlier run on another desktop left in the records.
+            ASSERT_TRUE(Create());
+            S().RunInWindow = c.savedRunInWindow ? 1 : 0;
+            form->SaveProfile();
+            form->Common().ForceFullScreen = c.forceFullScreen;
+            form->Common().Save();
+            form.reset();
+        }
+        window = RecordingWindow{};
+        ASSERT_TRUE(Create(c.args, c.width, c.height));
+        EXPECT_EQ(window.fullScreen, c.fullScreen);
+        EXPECT_EQ(window.largeWindow, c.largeWindow);
+        EXPECT_EQ(form->SpinTipY(), c.tipY);
+    }
+}
+
 TEST_F(Startup, TheOwnerMenuNeedsTheWholeAccessCode) {
     ASSERT_TRUE(Create());
     const std::string code = form->OwnerAccessCode();
