@@ -1,7 +1,11 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +54,45 @@ public:
                                                    std::function<void()> handler) = 0;
     // Whether the main window is minimised (the task-bar flash only runs then).
     virtual bool Minimised() const { return false; }
+
+    // From any thread: runs `work` on the game's thread at its next pump. This is the only
+    // way a background thread (an HTTP reply, the linked-jackpot poll) reaches the game.
+    void Post(std::function<void()> work) {
+        {
+            std::lock_guard<std::mutex> lock(postedMutex_);
+            posted_.push_back(std::move(work));
+        }
+        postedCv_.notify_all();
+        WakeForPosted();
+    }
+
+protected:
+    // Called on the posting thread after work was queued, so a sleeping loop wakes up.
+    virtual void WakeForPosted() {}
+    // On the game's thread: runs the work posted so far, in order; returns how much ran.
+    int RunPosted() {
+        std::deque<std::function<void()>> work;
+        {
+            std::lock_guard<std::mutex> lock(postedMutex_);
+            work.swap(posted_);
+        }
+        for (auto& w : work) w();
+        return static_cast<int>(work.size());
+    }
+    bool HasPosted() const {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        return !posted_.empty();
+    }
+    // Waits up to `ms` real milliseconds for work to be posted; true when some is waiting.
+    bool WaitForPosted(int ms) {
+        std::unique_lock<std::mutex> lock(postedMutex_);
+        return postedCv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !posted_.empty(); });
+    }
+
+private:
+    mutable std::mutex postedMutex_;
+    std::condition_variable postedCv_;
+    std::deque<std::function<void()>> posted_;
 };
 
 // A key or a mouse click, as the game's input handlers receive it. Keys use Qt's key

@@ -1,6 +1,8 @@
 #include "platform/qt_host.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
@@ -36,9 +38,21 @@ private:
 
 }  // namespace
 
-QtHost::QtHost() { clock_.start(); }
+QtHost::QtHost() : poster_(std::make_unique<QObject>()) { clock_.start(); }
 
-void QtHost::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+QtHost::~QtHost() = default;
+
+void QtHost::Pump() {
+    RunPosted();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::WakeForPosted() {
+    // A queued call reaches the game's thread through its event loop, waking a waiting pump
+    // (and the main loop) to run the posted work there.
+    // The call belongs to poster_, so it is dropped, not run, once this host is gone.
+    QMetaObject::invokeMethod(poster_.get(), [this]() { RunPosted(); }, Qt::QueuedConnection);
+}
 
 void QtHost::PumpWait() { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }
 

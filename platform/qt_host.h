@@ -6,6 +6,7 @@
 
 #include "platform/host.h"
 
+class QObject;
 class QWidget;
 
 namespace tresmont {
@@ -16,6 +17,7 @@ namespace tresmont {
 class QtHost final : public Host {
 public:
     QtHost();
+    ~QtHost() override;
     void Pump() override;
     void PumpWait() override;
     int64_t Ticks() const override { return clock_.elapsed(); }
@@ -28,10 +30,14 @@ public:
     // The main window, for the minimised check.
     void SetMainWindow(QWidget* w) { window_ = w; }
 
+protected:
+    void WakeForPosted() override;
+
 private:
     QElapsedTimer clock_;
     int64_t nextFrameNs_ = 0;
     QWidget* window_ = nullptr;
+    std::unique_ptr<QObject> poster_;   // lives on the game's thread: posted work runs there
 };
 
 }  // namespace tresmont

@@ -124,6 +124,7 @@ bool VirtualHost::RunOneDue(int64_t upToUs) {
 
 void VirtualHost::Pump() {
     ++pumps_;
+    RunPosted();
     const int64_t upTo = nowUs_;
     while (RunOneDue(upTo)) {
     }
@@ -133,8 +134,14 @@ void VirtualHost::Pump() {
 
 void VirtualHost::PumpWait() {
     const int64_t next = NextDueUs();
-    if (next == std::numeric_limits<int64_t>::max())
+    if (next == std::numeric_limits<int64_t>::max()) {
+        // Posted work is an event too; background work may still be on its way.
+        if (HasPosted() || (postWaitMs_ > 0 && WaitForPosted(postWaitMs_))) {
+            Pump();
+            return;
+        }
         throw HostStarved("a waiting loop asked for an event, and no timer or scripted input is pending");
+    }
     if (next > nowUs_) nowUs_ = next;
     Pump();
 }

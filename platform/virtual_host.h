@@ -31,6 +31,10 @@ public:
     std::unique_ptr<HostTimer> CreateTimer(const std::string& name, int intervalMs,
                                            std::function<void()> handler) override;
     bool Minimised() const override { return minimised_; }
+    // How long (real milliseconds) a waiting pump with nothing scheduled waits for work a
+    // background thread will post before it calls the loop starved. 0 by default: a test
+    // that starts such a thread says how long its work may take.
+    void SetPostWaitMs(int ms) { postWaitMs_ = ms; }
 
     // Scripted input, delivered through the input handler when its time has come.
     void SetInputHandler(std::function<void(const InputEvent&)> handler) { input_ = std::move(handler); }
@@ -65,6 +69,7 @@ private:
 
     int refreshHz_;
     int64_t nowUs_ = 0;
+    int postWaitMs_ = 0;
     int64_t refreshCarryUs_ = 0;
     uint64_t order_ = 0;
     int64_t pumps_ = 0;

@@ -1,12 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/virtual_host.h"
 
 namespace tresmont {
 namespace {
+
+// Work from another thread runs on the game's thread, in order, at the next pump; a
+// waiting pump with nothing scheduled waits for it instead of calling the loop starved.
+TEST(VirtualHost, PostedWorkRunsOnTheGameThreadAtTheNextPump) {
+    VirtualHost host;
+    host.SetPostWaitMs(10000);
+    const std::thread::id game = std::this_thread::get_id();
+    std::vector<int> ran;
+    std::vector<std::thread::id> where;
+    std::thread worker([&] {
+        for (int i = 1; i <= 3; ++i)
+            host.Post([&, i] {
+                ran.push_back(i);
+                where.push_back(std::this_thread::get_id());
+            });
+    });
+    while (ran.size() < 3) host.PumpWait();
+    worker.join();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    for (auto id : where) EXPECT_EQ(id, game);
+    host.SetPostWaitMs(0);
+    EXPECT_THROW(host.PumpWait(), HostStarved) << "with nothing posted or scheduled";
+}
 
 TEST(VirtualHost, TimersFireInTimeOrderOnVirtualTime) {
     VirtualHost host;
