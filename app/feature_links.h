@@ -11,7 +11,7 @@ namespace tresmont {
 // Connects the feature objects to the parts of the program around them: the player's
 // options, the automatic gamble, and the sound once it exists (start-up creates the
 // features before the sound; a closing game makes no more sound). What later pieces of
-// work add (armoured cars, the Vivu Zorod, the win history) keeps its do-nothing default
+// work add (armoured cars, the win history) keeps its do-nothing default
 // until they land.
 class FeatureLinks final : public LaterFeatureHooks, public FeatureSound {
 public:
@@ -20,8 +20,13 @@ public:
     FeatureSound* Sound = nullptr;
     // The automatic double-up or roulette of the feature's win.
     std::function<void()> AutoGamble;
+    // The Vivu Zorod's check after a paid game.
+    std::function<void()> VaultCheck;
 
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
+    void VivuZorodCheck() override {
+        if (VaultCheck) VaultCheck();
+    }
     void OfferAutoGamble() override {
         if (AutoGamble) AutoGamble();
     }

@@ -127,6 +127,11 @@ int main(int argc, char** argv) {
     const double n = static_cast<double>(r.games);
     const double vvRate = r.features / n;
     const double avgVvGames = r.features ? static_cast<double>(r.featureGames) / r.features : 0.0;
+    const double vzRate = r.vaultFeatures / n;
+    const double vzPreviewRate = r.vaultPreviews / n;
+    const double series = static_cast<double>(r.vaultSeries);
+    const double avgVzGames = r.vaultSeries ? r.vaultGames / series : 0.0;
+    const double avgVzMultiplier = r.vaultSeries ? r.vaultMultipliers / series : 0.0;
     // The automatic gamble's share, only when one was asked for.
     std::string gambleJson;
     if (options.AutoGambleSet()) {
@@ -145,11 +150,14 @@ int main(int argc, char** argv) {
             "\"hit_rate\": %.6f, \"trigger_rate\": %.6f, \"largest_win\": %.0f, "
             "\"longest_losing_streak\": %lld, \"rtp_lines\": %.6f, \"rtp_scatters\": %.6f, "
             "\"rtp_base\": %.6f, \"rtp_vura_vevavoz\": %.6f, \"rtp_golden_safes\": %.6f, "
-            "\"vv_rate\": %.6f, \"avg_vv_games\": %.4f, \"games_per_second\": %.0f%s}\n",
+            "\"vv_rate\": %.6f, \"avg_vv_games\": %.4f, \"rtp_vivu_zorod\": %.6f, \"vz_rate\": %.6f, "
+            "\"vz_preview_rate\": %.6f, \"avg_vz_games\": %.4f, \"avg_vz_multiplier\": %.4f, "
+            "\"avg_vault_balance\": %.2f, \"games_per_second\": %.0f%s}\n",
             static_cast<long long>(r.games), r.bet, r.won, r.Rtp(), r.RtpCi95(), r.hits / n,
             r.triggers / n, r.largestWin, static_cast<long long>(r.longestLosingStreak),
             r.Share(r.wonLines), r.Share(r.wonScatters), r.RtpBase(), r.Share(r.wonVuraVevavoz),
-            r.Share(r.wonGoldenSafes), vvRate, avgVvGames, gps, gambleJson.c_str());
+            r.Share(r.wonGoldenSafes), vvRate, avgVvGames, r.Share(r.wonVivuZorod), vzRate, vzPreviewRate,
+            avgVzGames, avgVzMultiplier, r.AverageBalance(), gps, gambleJson.c_str());
     } else {
         std::printf("games                  %lld\n", static_cast<long long>(r.games));
         if (!ownFolder) {
@@ -171,6 +179,7 @@ int main(int argc, char** argv) {
         std::printf("    from lines         %.4f%%\n", 100 * r.Share(r.wonLines));
         std::printf("    from scatters      %.4f%%\n", 100 * r.Share(r.wonScatters));
         std::printf("  Vura Vevavoz         %.4f%%\n", 100 * r.Share(r.wonVuraVevavoz));
+        std::printf("  Vivu Zorod           %.4f%%\n", 100 * r.Share(r.wonVivuZorod));
         std::printf("  golden safes         %.4f%%\n", 100 * r.Share(r.wonGoldenSafes));
         if (options.AutoGambleSet())
             std::printf("  from auto gambles    %.4f%% (%lld gambled)\n", 100 * r.RtpGamble(),
@@ -186,6 +195,14 @@ int main(int argc, char** argv) {
                         static_cast<long long>(r.features), n / r.features, avgVvGames);
         else
             std::printf("Vura Vevavoz features  none\n");
+        std::printf("Vivu Zorod previews    %lld (1 in %.1f paid games)\n", static_cast<long long>(r.vaultPreviews),
+                    r.vaultPreviews ? n / r.vaultPreviews : 0.0);
+        if (r.vaultFeatures > 0)
+            std::printf("Vivu Zorod features    %lld (1 in %.1f paid games), %.2f games at x %.2f bought\n",
+                        static_cast<long long>(r.vaultFeatures), n / r.vaultFeatures, avgVzGames, avgVzMultiplier);
+        else
+            std::printf("Vivu Zorod features    none\n");
+        std::printf("average vault balance  $%.0f\n", r.AverageBalance());
         std::printf("largest win            %.0f\n", r.largestWin);
         std::printf("longest losing streak  %lld\n", static_cast<long long>(r.longestLosingStreak));
         std::printf("games per second       %.0f\n", gps);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "features/cash_diamond_feature.h"
+#include "features/vault_feature.h"
 #include "platform/atomic_file.h"
 #include "platform/settings_store.h"
 #include "records/profile_store.h"
@@ -38,8 +39,12 @@ public:
         }
         if (freeGames) freeGames->FeatureTriggers();
     }
+    void AddScatterBonus() override {
+        if (vault) vault->AddScatterBonus();
+    }
 
     FreeGames* freeGames = nullptr;
+    TCVFeature* vault = nullptr;
     bool baseNoted = false;
     double baseWin = 0;
     double baseScatterWin = 0;
@@ -50,11 +55,13 @@ private:
     ProfileStore* profile_;
 };
 
-// The feature's end offers its win to the automatic gamble, as the program does.
+// The feature's end offers its win to the automatic gamble, as the program does; a
+// paid game ends with the vault's check.
 class Simulator::Later final : public LaterFeatureHooks {
 public:
     explicit Later(Simulator& sim) : sim_(sim) {}
     void OfferAutoGamble() override { sim_.AutoGamble(); }
+    void VivuZorodCheck() override { sim_.Vault().CheckTrigger(); }
 
 private:
     Simulator& sim_;
@@ -83,12 +90,17 @@ Simulator::Simulator(const SimOptions& options)
                                                          *later_, options.storeFolder);
     freeGames_->SetFeature(cashDiamond_.get());
     hooks_->freeGames = freeGames_.get();
+    vaultScreen_ = std::make_unique<VaultScreen>();
+    vault_ = std::make_unique<TCVFeature>(services, *freeGames_, *cashDiamond_, *featureScreen_, *vaultScreen_,
+                                          *featureSound_, *later_, options.storeFolder);
+    hooks_->vault = vault_.get();
 
     // Start-up as the game does it: the stored profile, a first regeneration, random
     // reel positions, the pay data.
     if (profile_) profile_->LoadPlayerProfile();
     strips_.ProfileLoadRegeneration();
     if (state_.GamesPlayed == 0) state_.GamesPlayed = 1;
+    vault_->LoadBalance();
     // The run's own choices win over whatever the records held.
     state_.PayoutMode = options.payoutMode;
     state_.FeaturesDisallowed = options.noFeatures ? 1 : 0;
@@ -128,6 +140,11 @@ void Simulator::PlayOne() {
     const int32_t gamesBefore = s.GamesPlayed;
     const int32_t featuresBefore = s.FeaturesWon;
     const double doubledBefore = cashDiamond_->DoubledWinsTotal();
+    const TCVFeature& vault = *vault_;
+    const double vaultWonBefore = vault.FreeGameWinsTotal();
+    const int64_t vaultFeaturesBefore = vault.FeaturesPlayed(), vaultPreviewsBefore = vault.PreviewsPlayed();
+    const int64_t vaultSeriesBefore = vault.SeriesPlayed(), vaultPlayedBefore = vault.FreeGamesPlayed();
+    const int64_t vaultGamesBefore = vault.GamesBought(), vaultMultipliersBefore = vault.MultipliersBought();
     hooks_->baseNoted = false;
     cycle_->Prestartgame();
     const double bet = s.LifetimeBet - betBefore;
@@ -135,6 +152,7 @@ void Simulator::PlayOne() {
     const double baseWin = hooks_->baseNoted ? hooks_->baseWin : s.Win;
     const double baseScatterWin = hooks_->baseNoted ? hooks_->baseScatterWin : s.ScatterWin;
     const double doubled = cashDiamond_->DoubledWinsTotal() - doubledBefore;
+    const double vaultWon = vault.FreeGameWinsTotal() - vaultWonBefore;
 
     report_.games += 1;
     report_.bet += bet;
@@ -142,10 +160,18 @@ void Simulator::PlayOne() {
     report_.wonScatters += baseScatterWin;
     report_.wonLines += baseWin - baseScatterWin;
     report_.wonGoldenSafes += doubled;
-    report_.wonVuraVevavoz += s.Win - baseWin - doubled;
+    report_.wonVivuZorod += vaultWon;
+    report_.wonVuraVevavoz += s.Win - baseWin - doubled - vaultWon;
+    report_.vaultFeatures += vault.FeaturesPlayed() - vaultFeaturesBefore;
+    report_.vaultPreviews += vault.PreviewsPlayed() - vaultPreviewsBefore;
+    report_.vaultSeries += vault.SeriesPlayed() - vaultSeriesBefore;
+    report_.vaultGames += vault.GamesBought() - vaultGamesBefore;
+    report_.vaultMultipliers += vault.MultipliersBought() - vaultMultipliersBefore;
+    report_.balanceSum += state_.VaultBalance;
     report_.features += s.FeaturesWon - featuresBefore;
-    // Every game, paid or free, counts once; the paid one is not a feature game.
-    report_.featureGames += s.GamesPlayed - gamesBefore - 1;
+    // Every game, paid or free, counts once; the paid one is not a feature game, nor are
+    // the vault's free games.
+    report_.featureGames += s.GamesPlayed - gamesBefore - 1 - (vault.FreeGamesPlayed() - vaultPlayedBefore);
     report_.sumSquares += s.Win * s.Win;
     if (s.Win > 0) {
         report_.hits += 1;

@@ -19,6 +19,8 @@ namespace tresmont {
 class ProfileStore;
 class SettingsStore;
 class TCashDiamondFeature;
+class TCVFeature;
+class VaultScreen;
 class FeatureScreen;
 class FeatureSound;
 
@@ -31,6 +33,14 @@ struct SimReport {
     double wonScatters = 0;
     double wonVuraVevavoz = 0; // everything won in the scatter feature's free games
     double wonGoldenSafes = 0; // the doubled wins of the golden safes
+    double wonVivuZorod = 0;   // everything won in the vault's free games, golden safes apart
+    int64_t vaultFeatures = 0; // vault screens opened
+    int64_t vaultPreviews = 0; // preview respins
+    int64_t vaultSeries = 0;   // vault free-game series played
+    int64_t vaultGames = 0;    // free games bought for them
+    int64_t vaultMultipliers = 0;  // sum of the multipliers bought for them
+    double balanceSum = 0;     // the vault balance after each paid game
+    double AverageBalance() const { return games > 0 ? balanceSum / static_cast<double>(games) : 0; }
     int64_t features = 0;      // scatter features played
     int64_t featureGames = 0;  // their free games, retriggers and extra games included
     double sumSquares = 0;     // of each game's win, for the confidence interval
@@ -84,6 +94,7 @@ public:
     const SimReport& Report() const { return report_; }
     MachineState& State() { return state_; }
     TCashDiamondFeature& CashDiamond() { return *cashDiamond_; }
+    TCVFeature& Vault() { return *vault_; }
 
     // --- the automatic gamble ---
     // The end of a feature: the automatic gamble of its win, counted in the report.
@@ -111,6 +122,8 @@ private:
     std::unique_ptr<LaterFeatureHooks> later_;
     std::unique_ptr<FreeGames> freeGames_;
     std::unique_ptr<TCashDiamondFeature> cashDiamond_;
+    std::unique_ptr<VaultScreen> vaultScreen_;
+    std::unique_ptr<TCVFeature> vault_;
     SimReport report_;
     int64_t losingStreak_ = 0;
 };
