@@ -166,6 +166,7 @@ void Simulator::PlayOne() {
     report_.vaultPreviews += vault.PreviewsPlayed() - vaultPreviewsBefore;
     report_.vaultSeries += vault.SeriesPlayed() - vaultSeriesBefore;
     report_.vaultGames += vault.GamesBought() - vaultGamesBefore;
+    report_.vaultGamesPlayed += vault.FreeGamesPlayed() - vaultPlayedBefore;
     report_.vaultMultipliers += vault.MultipliersBought() - vaultMultipliersBefore;
     report_.balanceSum += state_.VaultBalance;
     report_.features += s.FeaturesWon - featuresBefore;

@@ -39,6 +39,7 @@ struct SimReport {
     int64_t vaultSeries = 0;   // vault free-game series played
     int64_t vaultGames = 0;    // free games bought for them
     int64_t vaultMultipliers = 0;  // sum of the multipliers bought for them
+    int64_t vaultGamesPlayed = 0;  // their free games, retriggers and extra games included
     double balanceSum = 0;     // the vault balance after each paid game
     double AverageBalance() const { return games > 0 ? balanceSum / static_cast<double>(games) : 0; }
     int64_t features = 0;      // scatter features played
