@@ -134,7 +134,9 @@ TEST(Simulator, PlaysTheScatterFeatureAndSplitsTheReturnBySource) {
     ASSERT_GT(r.features, 0) << "three scatters land about once in 40 games";
     EXPECT_GE(r.featureGames, 20 * r.features) << "every feature plays at least its 20 games";
     EXPECT_GT(r.wonVuraVevavoz, 0);
-    if (r.vaultSeries == 0) EXPECT_EQ(r.wonGoldenSafes, 0) << "no golden safe lands outside the vault's free games";
+    if (r.vaultSeries == 0) {
+        EXPECT_EQ(r.wonGoldenSafes, 0) << "no golden safe lands outside the vault's free games";
+    }
     EXPECT_EQ(r.features, a.State().FeaturesWon);
     EXPECT_FALSE(a.State().FreeGamesActive);
     EXPECT_FALSE(a.State().DiamondActive);

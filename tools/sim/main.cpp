@@ -195,8 +195,11 @@ int main(int argc, char** argv) {
                         static_cast<long long>(r.features), n / r.features, avgVvGames);
         else
             std::printf("Vura Vevavoz features  none\n");
-        std::printf("Vivu Zorod previews    %lld (1 in %.1f paid games)\n", static_cast<long long>(r.vaultPreviews),
-                    r.vaultPreviews ? n / r.vaultPreviews : 0.0);
+        if (r.vaultPreviews > 0)
+            std::printf("Vivu Zorod previews    %lld (1 in %.1f paid games)\n", static_cast<long long>(r.vaultPreviews),
+                        n / r.vaultPreviews);
+        else
+            std::printf("Vivu Zorod previews    none\n");
         if (r.vaultFeatures > 0)
             std::printf("Vivu Zorod features    %lld (1 in %.1f paid games), %.2f games at x %.2f bought\n",
                         static_cast<long long>(r.vaultFeatures), n / r.vaultFeatures, avgVzGames, avgVzMultiplier);
