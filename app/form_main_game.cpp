@@ -436,6 +436,7 @@ DisplayControl TFormMainGame::Control() {
 }
 
 void TFormMainGame::ShowPaytable() {
+    if (State.JackpotRoundActive) return;  // the round's dials would draw over it
     if (paytable_->NewShowPayTable()) mainMenuShown_ = false;
 }
 
@@ -563,7 +564,7 @@ void TFormMainGame::MenuWinCounter() { ToggleWinCounter(); }
 void TFormMainGame::MenuSendHighScores() { Deferred("send high scores"); }
 
 void TFormMainGame::MenuHelp() {
-    if (paytable_->HelpShowing()) return;
+    if (paytable_->HelpShowing() || State.JackpotRoundActive) return;
     paytable_->Help1Click();
 }
 

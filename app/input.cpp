@@ -268,6 +268,9 @@ void TFormMainGame::DrawMenuScreen() {
 }
 
 void TFormMainGame::ShowMainMenu() {
+    // The round keeps drawing its dials over whatever is shown; the menu would stay
+    // behind it, taking clicks, once the round gives the game screen back.
+    if (State.JackpotRoundActive) return;
     StopMusic();
     if (soundController_) soundController_->ShowMenuMusic();
     cycle_->FlashTimer().Stop();

@@ -33,12 +33,17 @@ TEST_F(JackpotApp, AltF1PlaysTheRoundWithStopClicksAndGivesTheGameScreenBack) {
     const double bet = S().LifetimeBet;
     bool during = false;
     QRgb backdrop = 0;
+    bool overlay = true;
     host.ScheduleCall(host.Ticks() + 500, [&] { form->DXDrawMouseDown(400, 300); });  // closes the help
     for (int i = 0; i < kDialCount; ++i)
         host.ScheduleCall(host.Ticks() + 1000 + 150 * i, [&, i] { form->DXDrawMouseDown(ButtonX(i), kButtonY); });
     host.ScheduleCall(host.Ticks() + 1100, [&] {
         during = S().JackpotRoundActive && !form->Screen().ReelSurfaceVisible;
         form->FormKeyDown(Qt::Key_Space, false, false, false);  // refused
+        // Help and the main menu would be drawn over by the dials and left behind them.
+        form->FormKeyDown(Qt::Key_F1, false, false, false);
+        form->FormKeyDown(Qt::Key_F2, false, false, false);
+        overlay = form->HelpShowing() || form->MainMenuShown();
         backdrop = form->Screen().ComposeImage().pixel(400, 300);
     });
     AltF1();
@@ -46,6 +51,8 @@ TEST_F(JackpotApp, AltF1PlaysTheRoundWithStopClicksAndGivesTheGameScreenBack) {
     TJackpotRound& round = *form->JackpotRound();
     EXPECT_TRUE(during);
     EXPECT_NE(backdrop, 0u);
+    EXPECT_FALSE(overlay);
+    EXPECT_FALSE(form->MainMenuShown());
     EXPECT_TRUE(round.Finished);
     // Decided: three overstops (perhaps before the last clicks), or all five stopped.
     const DialCounts c = CountDials(round.Dials);
