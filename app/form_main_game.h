@@ -52,6 +52,9 @@ class VaultView;
 class FeatureView;
 class FeatureLinks;
 class FeatureSoundBridge;
+class TJackpotRound;
+class JackpotView;
+class JackpotSound;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -163,6 +166,7 @@ public:
     TCashDiamondFeature* CashDiamond() { return cashDiamond_.get(); }
     // The vault feature (null before start-up made it).
     TCVFeature* Vault() { return vault_.get(); }
+    TJackpotRound* JackpotRound() { return jackpotRound_.get(); }
     const GameDefinition& Definition() const { return definition_; }
     const std::vector<std::string>& StartupLog() const { return startupLog_; }
     const std::string& ApplicationTitle() const { return appTitle_; }
@@ -294,6 +298,11 @@ private:
     std::unique_ptr<TCashDiamondFeature> cashDiamond_;
     std::unique_ptr<VaultView> vaultView_;
     std::unique_ptr<TCVFeature> vault_;
+    // The jackpot round with its pictures and music.
+    std::unique_ptr<JackpotView> jackpotView_;
+    std::unique_ptr<JackpotSound> jackpotSound_;
+    std::unique_ptr<TJackpotRound> jackpotRound_;
+    void StartJackpotRoundKey();
     Display display_;
     ScreenSettings screenMode_;
     GameDefinition definition_;

@@ -6,6 +6,7 @@
 
 #include "features/cash_diamond_feature.h"
 #include "features/vault_feature.h"
+#include "features/jackpot_round.h"
 #include "platform/atomic_file.h"
 #include "platform/settings_store.h"
 #include "records/profile_store.h"
@@ -62,6 +63,12 @@ public:
     explicit Later(Simulator& sim) : sim_(sim) {}
     void OfferAutoGamble() override { sim_.AutoGamble(); }
     void VivuZorodCheck() override { sim_.Vault().CheckTrigger(); }
+    void CarBonus() override {
+        sim_.NoteJackpotPrizes([this] { sim_.JackpotRound().CarBonus(); });
+    }
+    void JackpotRound() override {
+        sim_.NoteJackpotPrizes([this] { sim_.JackpotRound().RunJackpotRound(); });
+    }
 
 private:
     Simulator& sim_;
@@ -89,6 +96,10 @@ Simulator::Simulator(const SimOptions& options)
     cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureScreen_, *featureSound_,
                                                          *later_, options.storeFolder);
     freeGames_->SetFeature(cashDiamond_.get());
+    jackpotScreen_ = std::make_unique<JackpotScreen>();
+    jackpotSound_ = std::make_unique<JackpotSound>();
+    jackpotRound_ = std::make_unique<TJackpotRound>(services, *cashDiamond_, *featureScreen_, *jackpotScreen_,
+                                                    *featureSound_, *jackpotSound_, *later_);
     hooks_->freeGames = freeGames_.get();
     vaultScreen_ = std::make_unique<VaultScreen>();
     vault_ = std::make_unique<TCVFeature>(services, *freeGames_, *cashDiamond_, *featureScreen_, *vaultScreen_,
@@ -134,6 +145,12 @@ void Simulator::AutoGamble() {
 
 Simulator::~Simulator() = default;
 
+void Simulator::NoteJackpotPrizes(const std::function<void()>& step) {
+    const double before = jackpotRound_->CreditsWon();
+    step();
+    if (state_.VaultBackground) jackpotInVault_ += jackpotRound_->CreditsWon() - before;
+}
+
 void Simulator::PlayOne() {
     MachineState& s = state_;
     const double betBefore = s.LifetimeBet;
@@ -145,6 +162,10 @@ void Simulator::PlayOne() {
     const int64_t vaultFeaturesBefore = vault.FeaturesPlayed(), vaultPreviewsBefore = vault.PreviewsPlayed();
     const int64_t vaultSeriesBefore = vault.SeriesPlayed(), vaultPlayedBefore = vault.FreeGamesPlayed();
     const int64_t vaultGamesBefore = vault.GamesBought(), vaultMultipliersBefore = vault.MultipliersBought();
+    const double jackpotWonBefore = jackpotRound_->CreditsWon();
+    const int64_t roundsBefore = jackpotRound_->RoundsPlayed();
+    const double jackpotAtStartBefore = jackpotRound_->JackpotAtStartTotal();
+    const double jackpotInVaultBefore = jackpotInVault_;
     hooks_->baseNoted = false;
     cycle_->Prestartgame();
     const double bet = s.LifetimeBet - betBefore;
@@ -152,7 +173,9 @@ void Simulator::PlayOne() {
     const double baseWin = hooks_->baseNoted ? hooks_->baseWin : s.Win;
     const double baseScatterWin = hooks_->baseNoted ? hooks_->baseScatterWin : s.ScatterWin;
     const double doubled = cashDiamond_->DoubledWinsTotal() - doubledBefore;
-    const double vaultWon = vault.FreeGameWinsTotal() - vaultWonBefore;
+    const double jackpotWon = jackpotRound_->CreditsWon() - jackpotWonBefore;
+    // The jackpot round's prizes in the vault's free games count under the round.
+    const double vaultWon = vault.FreeGameWinsTotal() - vaultWonBefore - (jackpotInVault_ - jackpotInVaultBefore);
 
     report_.games += 1;
     report_.bet += bet;
@@ -160,8 +183,11 @@ void Simulator::PlayOne() {
     report_.wonScatters += baseScatterWin;
     report_.wonLines += baseWin - baseScatterWin;
     report_.wonGoldenSafes += doubled;
+    report_.wonJackpotRound += jackpotWon;
+    report_.jackpotRounds += jackpotRound_->RoundsPlayed() - roundsBefore;
+    report_.jackpotAtRoundStart += jackpotRound_->JackpotAtStartTotal() - jackpotAtStartBefore;
     report_.wonVivuZorod += vaultWon;
-    report_.wonVuraVevavoz += s.Win - baseWin - doubled - vaultWon;
+    report_.wonVuraVevavoz += s.Win - baseWin - doubled - jackpotWon - vaultWon;
     report_.vaultFeatures += vault.FeaturesPlayed() - vaultFeaturesBefore;
     report_.vaultPreviews += vault.PreviewsPlayed() - vaultPreviewsBefore;
     report_.vaultSeries += vault.SeriesPlayed() - vaultSeriesBefore;

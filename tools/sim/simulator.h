@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,9 @@ class SettingsStore;
 class TCashDiamondFeature;
 class TCVFeature;
 class VaultScreen;
+class TJackpotRound;
+class JackpotScreen;
+class JackpotSound;
 class FeatureScreen;
 class FeatureSound;
 
@@ -42,6 +46,10 @@ struct SimReport {
     int64_t vaultGamesPlayed = 0;  // their free games, retriggers and extra games included
     double balanceSum = 0;     // the vault balance after each paid game
     double AverageBalance() const { return games > 0 ? balanceSum / static_cast<double>(games) : 0; }
+    double wonJackpotRound = 0; // prizes of the jackpot round
+    int64_t jackpotRounds = 0;
+    double jackpotAtRoundStart = 0; // summed over the rounds
+    double AvgJackpotAtRoundStart() const { return jackpotRounds ? jackpotAtRoundStart / jackpotRounds : 0; }
     int64_t features = 0;      // scatter features played
     int64_t featureGames = 0;  // their free games, retriggers and extra games included
     double sumSquares = 0;     // of each game's win, for the confidence interval
@@ -96,6 +104,9 @@ public:
     MachineState& State() { return state_; }
     TCashDiamondFeature& CashDiamond() { return *cashDiamond_; }
     TCVFeature& Vault() { return *vault_; }
+    TJackpotRound& JackpotRound() { return *jackpotRound_; }
+    // Runs a step of the jackpot round, noting the prizes it pays in the vault's free games.
+    void NoteJackpotPrizes(const std::function<void()>& step);
 
     // --- the automatic gamble ---
     // The end of a feature: the automatic gamble of its win, counted in the report.
@@ -125,6 +136,11 @@ private:
     std::unique_ptr<TCashDiamondFeature> cashDiamond_;
     std::unique_ptr<VaultScreen> vaultScreen_;
     std::unique_ptr<TCVFeature> vault_;
+    // The jackpot round for a player who never clicks: the dials stop at the time-out.
+    std::unique_ptr<JackpotScreen> jackpotScreen_;
+    std::unique_ptr<JackpotSound> jackpotSound_;
+    std::unique_ptr<TJackpotRound> jackpotRound_;
+    double jackpotInVault_ = 0;
     SimReport report_;
     int64_t losingStreak_ = 0;
 };
