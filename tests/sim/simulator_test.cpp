@@ -202,7 +202,8 @@ TEST(Simulator, PlaysTheJackpotRoundForAPlayerWhoNeverClicks) {
     // Prizes come in whole jackpot units of 100 credits, and the split still adds up.
     EXPECT_EQ(std::fmod(r.wonJackpotRound, 100), 0);
     EXPECT_EQ(r.wonJackpotRound, sim.JackpotRound().CreditsWon());
-    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonGoldenSafes + r.wonJackpotRound, r.won);
+    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonVivuZorod + r.wonGoldenSafes + r.wonJackpotRound,
+              r.won);
 }
 
 }  // namespace
