@@ -42,6 +42,8 @@ public:
     void SetFullScreen(bool on, bool wSwitch) override;
     void SetHandCursor(bool on) override;
     void Repaint() override;
+    void SetMenuItemEnabled(std::string_view item, bool on) override;
+    void ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,7 +58,7 @@ private:
     GameWindow* game_ = nullptr;
     QMap<QString, QAction*> items_;
     // What the controller asked of menu items before the menus existed.
-    QMap<QString, bool> visible_, checked_;
+    QMap<QString, bool> visible_, checked_, enabled_;
     QMenu* owner_ = nullptr;
     QAction* bank_ = nullptr;
     bool fullScreen_ = false;

@@ -20,8 +20,13 @@ public:
     FeatureSound* Sound = nullptr;
     // The automatic double-up or roulette of the feature's win.
     std::function<void()> AutoGamble;
+    // The best-win check at the end of a feature.
+    std::function<void()> HighScore;
 
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
+    void CheckHighScore() override {
+        if (HighScore) HighScore();
+    }
     void OfferAutoGamble() override {
         if (AutoGamble) AutoGamble();
     }

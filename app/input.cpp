@@ -164,8 +164,7 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
         return;
     }
     if (HighScoresShowing) {
-        HighScoresShowing = false;
-        Deferred("close high scores");
+        CloseTopTen();
     } else if (mainMenuShown_) {
         for (int b = 1; b <= 6; ++b) {
             if (!bar::kMenuButtons[b].Contains(x, y)) continue;
