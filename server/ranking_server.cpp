@@ -174,6 +174,13 @@ RankingServer::RankingServer(RankingStore& store) : store_(store), http_(std::ma
     http_->set_read_timeout(5, 0);
     http_->set_write_timeout(5, 0);
     http_->set_payload_max_length(kMaxQuery);
+    // What the library refuses by itself (a request line past its limit, a bad request)
+    // gets a short text too.
+    http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty())
+            response.set_content("The request was refused (" + std::to_string(response.status) + ").\n",
+                                 "text/plain; charset=utf-8");
+    });
     http_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         Reply reply;
         try {

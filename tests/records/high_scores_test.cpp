@@ -234,8 +234,10 @@ TEST(HighScores, AnOlderPeriodEmptiesTheBestWinAtStartAndTheNextStartRaisesItTo1
     EXPECT_EQ(second.BestWinEpoch, 0);
     EXPECT_EQ(second.BestWinEpochText, "");
     EXPECT_EQ(second.Carried7387, "");
+    // The profile load of the following start raises it (the period check then empties
+    // it again until a best win of the new period is made).
     MachineState third;
-    start(third);
+    ProfileStore(third, rng, store, dir.Path()).LoadPlayerProfile();
     EXPECT_EQ(third.BestWin, 100);
 }
 
