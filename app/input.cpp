@@ -30,7 +30,7 @@ bool TFormMainGame::BarButtonHit(int button, int x, int y) const {
 
 bool TFormMainGame::SpinAllowed() const {
     return !State.FreeGamesActive && !State.GameInProgress && !State.VaultFeatureRunning && !State.JackpotRoundActive &&
-           !State.PreviewRunning && !HelpShowing() &&
+           !State.PreviewRunning && !HelpShowing() && !HighScoresShowing &&
            // A spin would book the win being gambled while its screen still shows.
            !screen_->GambleScreenShowing;
 }
