@@ -10,7 +10,10 @@ namespace tresmont {
 
 std::string DateText(double days) {
     const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
-    return QLocale().toString(date, QLocale::ShortFormat).toStdString();
+    const QLocale locale;
+    // Without a locale of its own the player still gets a date that fits before the star.
+    if (locale.language() == QLocale::C) return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    return locale.toString(date, QLocale::ShortFormat).toStdString();
 }
 
 void DrawTopTen(GameScreen& screen, const std::vector<TopTenRow>& rows, double lastWin) {

@@ -97,7 +97,9 @@ bool NumberField(const Query& q, const char* key, bool required, int64_t& out, R
 
 std::string Page(const std::string& title, const std::string& body) {
     return "<html><head><meta charset=\"utf-8\"><title>" + EscapeHtml(title) +
-           "</title></head><body bgcolor=\"#10233a\" text=\"#f3e7c4\" link=\"#ffd36b\">"
+           "</title><style>body { background-color: #10233a; color: #f3e7c4; } a { color: #ffd36b; } "
+           "th { color: #ffd36b; }</style></head><body bgcolor=\"#10233a\" text=\"#f3e7c4\" link=\"#ffd36b\" "
+           "style=\"background-color: #10233a; color: #f3e7c4\">"
            "<h2 align=\"center\">" + EscapeHtml(title) + "</h2>" + body + "</body></html>";
 }
 
