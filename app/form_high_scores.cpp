@@ -86,8 +86,9 @@ void TFormMainGame::CheckHighScore() {
 }
 
 void TFormMainGame::CloseTopTen() {
-    if (highScores_) highScores_->CloseTopTen();
+    // Cleared first: the meters refuse to draw while a whole-window picture is up.
     HighScoresShowing = false;
+    if (highScores_) highScores_->CloseTopTen();
 }
 
 }  // namespace tresmont

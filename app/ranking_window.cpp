@@ -47,7 +47,9 @@ RankingWindow::RankingWindow(const std::string& html, Closed closed, QWidget* ce
     back_ = new QPushButton(QStringLiteral("&Return to game"), this);
     back_->setFont(QFont(QStringLiteral("Verdana"), 13));
     connect(back_, &QPushButton::clicked, this, [this] { Finish(true); });
+    back_->setDefault(true);
     layout->addWidget(back_, 0, Qt::AlignHCenter);
+    back_->setFocus();
 
     if (centreOn) move(centreOn->geometry().center() - rect().center());
 }

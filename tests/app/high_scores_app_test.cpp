@@ -1,5 +1,6 @@
 // The high scores as the program wires them: the evaluation's best-win check, the
 // top-10 screen from the key and its closing click, and F5's submission.
+#include <QImage>
 #include <Qt>
 
 #include "records/high_scores.h"
@@ -30,6 +31,24 @@ TEST_F(HighScoresApp, AWonGameEntersTheTableAndSurvivesARestart) {
     form.reset();
     ASSERT_TRUE(Create());
     EXPECT_EQ(form->HighScores().Entries[0].Value, won);
+}
+
+TEST_F(HighScoresApp, TheTableCoversTheGameAndItsCloseBringsTheGameBack) {
+    FreshStore(false);
+    ASSERT_TRUE(Create({}, 1024, 768, true));
+    form->PlayGreeting();
+    form->DXDrawMouseDown(640, 250);   // PLAY
+    ASSERT_TRUE(form->PlayStarted());
+    const QImage game = form->Screen().ComposeImage();
+    form->FormKeyPress('z');
+    const QImage table = form->Screen().ComposeImage();
+    form->DXDrawMouseDown(500, 400);
+    const QImage back = form->Screen().ComposeImage();
+    // The middle of the reels and the title above them.
+    for (const QPoint p : {QPoint(400, 330), QPoint(400, 40)}) {
+        EXPECT_NE(table.pixel(p), game.pixel(p)) << p.x() << "," << p.y();
+        EXPECT_EQ(back.pixel(p), game.pixel(p)) << p.x() << "," << p.y();
+    }
 }
 
 TEST_F(HighScoresApp, ZShowsTheTableAndAClickClosesIt) {
