@@ -43,6 +43,11 @@ void AppWindow::Attach(TFormMainGame& form) {
 }
 
 void AppWindow::Detach() {
+    // The response window calls back into the game when it closes: it goes first.
+    if (response_) {
+        response_->Forget();
+        delete response_;
+    }
     if (game_) delete takeCentralWidget();
     game_ = nullptr;
     form_ = nullptr;
@@ -190,7 +195,13 @@ void AppWindow::SetMenuItemEnabled(std::string_view item, bool on) {
 }
 
 void AppWindow::ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) {
+    // One response window at a time: a new reply replaces the one on show.
+    if (response_) {
+        response_->Forget();
+        delete response_;
+    }
     auto* window = new RankingWindow(html, std::move(closed), this);
+    response_ = window;
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -12,6 +13,7 @@ class QMenu;
 namespace tresmont {
 
 class GameWindow;
+class RankingWindow;
 
 // The program's top-level window: the menu bar (on wide displays) over the game's own
 // window, which shows both drawing surfaces. Input goes to the controller.
@@ -59,6 +61,7 @@ private:
     QMap<QString, QAction*> items_;
     // What the controller asked of menu items before the menus existed.
     QMap<QString, bool> visible_, checked_, enabled_;
+    QPointer<RankingWindow> response_;
     QMenu* owner_ = nullptr;
     QAction* bank_ = nullptr;
     bool fullScreen_ = false;

@@ -26,8 +26,8 @@ QString RankingWindow::PageOf(const std::string& reply) {
     return QString::fromUtf8(reply.data() + start, static_cast<qsizetype>(reply.size() - start));
 }
 
-RankingWindow::RankingWindow(const std::string& html, Closed closed, QWidget* centreOn)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+RankingWindow::RankingWindow(const std::string& html, Closed closed, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       closed_(std::move(closed)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Highscores response"));
@@ -51,7 +51,7 @@ RankingWindow::RankingWindow(const std::string& html, Closed closed, QWidget* ce
     layout->addWidget(back_, 0, Qt::AlignHCenter);
     back_->setFocus();
 
-    if (centreOn) move(centreOn->geometry().center() - rect().center());
+    if (owner) move(owner->geometry().center() - rect().center());
 }
 
 RankingWindow::~RankingWindow() {

@@ -22,13 +22,16 @@ public:
 class RankingWindow final : public QWidget {
 public:
     using Closed = std::function<void(bool reinit)>;
-    RankingWindow(const std::string& html, Closed closed, QWidget* centreOn = nullptr);
+    // A top-level window; with an owner it is centred on it and goes with it.
+    RankingWindow(const std::string& html, Closed closed, QWidget* owner = nullptr);
     ~RankingWindow() override;
 
     // The page as shown: a reply's leading markers ("-" and "*") are the protocol's, not
     // the page's, and are left out.
     static QString PageOf(const std::string& reply);
     RankingBrowser* Browser() const { return browser_; }
+    // The game is going: closing no longer calls back.
+    void Forget() { closed_ = nullptr; }
 
 private:
     void Finish(bool reinit);
