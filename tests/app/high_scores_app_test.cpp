@@ -3,6 +3,7 @@
 #include <QImage>
 #include <Qt>
 
+#include "gamble/gamble.h"
 #include "records/high_scores.h"
 #include "tests/app/app_fixture.h"
 
@@ -49,6 +50,23 @@ TEST_F(HighScoresApp, TheTableCoversTheGameAndItsCloseBringsTheGameBack) {
         EXPECT_NE(table.pixel(p), game.pixel(p)) << p.x() << "," << p.y();
         EXPECT_EQ(back.pixel(p), game.pixel(p)) << p.x() << "," << p.y();
     }
+}
+
+TEST_F(HighScoresApp, AWonDoubleUpIsChecked) {
+    StartPlaying();
+    bool won = false;
+    for (int tries = 0; tries < 40 && !won; ++tries) {
+        S().GambleActive = false;
+        S().Win = 100000;
+        form->DXDrawMouseDown(384, 560);   // GAMBLE
+        ASSERT_TRUE(form->Gamble().GambleScreenActive);
+        form->DXDraw1MouseDown(180, 260);   // red
+        won = S().Win == 200000;
+        if (form->Gamble().GambleScreenActive) form->DXDraw1MouseDown(700, 540);   // collect
+    }
+    ASSERT_TRUE(won);
+    EXPECT_EQ(S().BestWin, 200000);
+    EXPECT_EQ(form->HighScores().Entries[0].Value, 200000);
 }
 
 TEST_F(HighScoresApp, ZShowsTheTableAndAClickClosesIt) {
