@@ -124,6 +124,8 @@ void THighScores::SSW() {
         SaveReply(text);
         if (Contains(text, "already been")) {
             if (s_.PlayVoiceovers == 1) hooks_.PlayWave("Rejected");
+        } else if (Contains(text, ranking::kTokenKeyword)) {
+            // The score belonged to a finished period and was not taken: no "accepted".
         } else if (s_.PlayVoiceovers == 1) {
             hooks_.PlayVoice(text.size() > 1 && text[1] == '*' ? "voice\\wow.ogg" : "hs-accepted.ogg");
         }

@@ -88,6 +88,8 @@ TEST(RankingEndToEnd, APeriodChangeResetsTheBestWin) {
     EXPECT_EQ(game.s.BestWin, 0);
     ASSERT_EQ(game.hooks.Messages.size(), 1u);
     EXPECT_EQ(game.hooks.Messages[0].rfind("The Highscores have been reset", 0), 0u);
+    EXPECT_FALSE(game.Played("voice hs-accepted.ogg"));
+    EXPECT_FALSE(game.Played("voice voice\\wow.ogg"));
     EXPECT_EQ(server.store.Players(2), 0);
 
     // The next best win belongs to the new period and is taken.
