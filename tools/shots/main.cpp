@@ -22,6 +22,7 @@
 #include "records/high_scores.h"
 #include "records/store_folder.h"
 #include "server/ranking_server.h"
+#include "tools/shots/jackpot_shots.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ constexpr const char* kUsage =
     "usage: tresmont-shots DIR\n"
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
-    "and winning, the paylines, the paytable, the help, the feature panel, the top-10\n"
-    "table and the ranking server's reply (a ranking server runs inside the tool). No display\n"
-    "is needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
+    "and winning, the paylines, the paytable, the help, the feature panel, the jackpot\n"
+    "round, the top-10 table and the ranking server's reply (a ranking server runs inside\n"
+    "the tool). No display is needed; Qt's offscreen platform is used unless\n"
+    "QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -420,6 +422,12 @@ int main(int argc, char** argv) {
                 ++shots.failures;
             }
             shots.Save(shot(), "feature-complete.png");
+
+            // The jackpot round: dials turning under the prize boxes, then a won round.
+            if (!tresmont::ShootJackpotRound(game, host, [&](const QImage& i, const char* n) { shots.Save(i, n); })) {
+                std::fprintf(stderr, "tresmont-shots: the jackpot round did not show its screens\n");
+                ++shots.failures;
+            }
             s.ShuttingDown = true;
             result = shots.failures == 0 ? 0 : 1;
         }
