@@ -23,6 +23,8 @@ public:
     std::function<void()> AutoGamble;
     // The Vivu Zorod's check after a paid game.
     std::function<void()> VaultCheck;
+    // The best-win check at the end of a feature.
+    std::function<void()> HighScore;
     // The armoured cars after every free game and the round a golden safe opens.
     TJackpotRound* Jackpot = nullptr;
 
@@ -36,6 +38,9 @@ public:
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
     void VivuZorodCheck() override {
         if (VaultCheck) VaultCheck();
+    }
+    void CheckHighScore() override {
+        if (HighScore) HighScore();
     }
     void OfferAutoGamble() override {
         if (AutoGamble) AutoGamble();
