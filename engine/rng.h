@@ -36,6 +36,8 @@ public:
     }
 
     uint32_t NextRaw() { return static_cast<uint32_t>(Next64() >> 32); }
+    // 64 uniform bits.
+    uint64_t NextBits() { return Next64(); }
     // Uniform in [0, 1) on a grid of 2^-53.
     double NextUnit() { return static_cast<double>(Next64() >> 11) * 0x1.0p-53; }
 
