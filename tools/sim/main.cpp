@@ -189,8 +189,11 @@ int main(int argc, char** argv) {
     plan.game.autoDouble = args.autoDouble;
     plan.game.autoRoulette = args.autoRoulette;
     plan.games = args.games;
-    plan.streams = args.threads > 0 ? args.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    plan.workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // A store of the player's choosing keeps the layout of one game's records unless
+    // streams are asked for.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    plan.streams = args.threads > 0 ? args.threads : ownFolder ? cores : 1;
+    plan.workers = cores;
     plan.shardIndex = args.shardIndex;
     plan.shardCount = args.shardCount;
     if (plan.shardCount > plan.streams)
