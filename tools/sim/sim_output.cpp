@@ -138,7 +138,7 @@ std::string ReportText(const RunHeader& h, const SimReport& r) {
     line("total bet", Format("%.0f", r.bet));
     line("total won", Format("%.0f", r.won));
     line("return to player", Format("%.4f%% +/- %.4f%% (95%%)", 100 * r.Rtp(), 100 * r.RtpCi95()));
-    line("  without jackpot round", Format("%.4f%% +/- %.4f%% (95%%)", 100 * r.RtpExJackpot(), 100 * r.RtpExJackpotCi95()));
+    line("  ex jackpot round", Format("%.4f%% +/- %.4f%% (95%%)", 100 * r.RtpExJackpot(), 100 * r.RtpExJackpotCi95()));
     line("  base game", pct(r.RtpBase()));
     line("    from lines", pct(r.Share(r.wonLines)));
     line("    from scatters", pct(r.Share(r.wonScatters)));
