@@ -35,6 +35,7 @@ std::string Value(ReportLine::Kind kind, double v) {
         case ReportLine::Kind::Count:
         case ReportLine::Kind::Credits: return Format("%.0f", v);
         case ReportLine::Kind::Ratio: return Format("%.6f", v);
+        case ReportLine::Kind::SmallRatio: return Format("%.8f", v);
         case ReportLine::Kind::Average: return Format("%.4f", v);
     }
     return "";
@@ -148,7 +149,8 @@ std::string ReportText(const RunHeader& h, const SimReport& r) {
     if (h.autoGamble)
         line("  from auto gambles", Format("%.4f%% (%lld gambled)", 100 * r.RtpGamble(), static_cast<long long>(r.autoGambles)));
     for (const ReportLine& l : ReportLines())
-        if (*l.label && (!l.shown || l.shown(r))) line(l.label, l.kind == ReportLine::Kind::Ratio ? pct(l.value(r)) : Value(l.kind, l.value(r)));
+        if (*l.label && (!l.shown || l.shown(r)))
+            line(l.label, l.kind == ReportLine::Kind::Ratio ? pct(l.value(r)) : Value(l.kind, l.value(r)));
     line("sd per game", Format("%.4f total bets", r.SdPerGame()));
     line("hit frequency", pct(n > 0 ? r.hits / n : 0));
     if (r.triggers > 0)
@@ -161,6 +163,12 @@ std::string ReportText(const RunHeader& h, const SimReport& r) {
                                              static_cast<double>(r.featureGames) / r.features));
     else
         line("Vura Vevavoz features", "none");
+    if (r.jackpotRounds > 0)
+        line("jackpot rounds", Format("%lld (1 in %.1f paid games), average jackpot at the start %.0f",
+                                      static_cast<long long>(r.jackpotRounds), n / r.jackpotRounds,
+                                      r.AvgJackpotAtRoundStart()));
+    else
+        line("jackpot rounds", "none");
     line("largest win", Format("%.0f", r.largestWin));
     line("longest losing streak", Format("%lld", static_cast<long long>(r.longestLosingStreak)));
     out += "wins in total bets     paid games\n";

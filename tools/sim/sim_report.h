@@ -30,7 +30,10 @@ struct SimReport {
     double wonScatters = 0;
     double wonVuraVevavoz = 0; // everything won in the scatter feature's free games
     double wonGoldenSafes = 0; // the doubled wins of the golden safes
-    double wonJackpotRound = 0; // the jackpot round's prizes (none until it is played)
+    double wonJackpotRound = 0; // prizes of the jackpot round
+    int64_t jackpotRounds = 0;
+    double jackpotAtRoundStart = 0; // summed over the rounds
+    double AvgJackpotAtRoundStart() const { return jackpotRounds ? jackpotAtRoundStart / jackpotRounds : 0; }
     int64_t features = 0;      // scatter features played
     int64_t featureGames = 0;  // their free games, retriggers and extra games included
     int64_t hits = 0;          // games with a win
@@ -86,8 +89,8 @@ struct ReportLine {
     const char* json;
     const char* label;   // empty: JSON only
     // Count and Credits are whole numbers; Ratio is in total bets (a percentage in the
-    // text); Average a plain number.
-    enum class Kind { Count, Credits, Ratio, Average } kind;
+    // text); SmallRatio the same with eight decimals; Average a plain number.
+    enum class Kind { Count, Credits, Ratio, SmallRatio, Average } kind;
     std::function<double(const SimReport&)> value;
     // Shown only when this holds (always when empty).
     std::function<bool(const SimReport&)> shown = {};

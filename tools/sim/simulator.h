@@ -20,6 +20,9 @@ namespace tresmont {
 class ProfileStore;
 class SettingsStore;
 class TCashDiamondFeature;
+class TJackpotRound;
+class JackpotScreen;
+class JackpotSound;
 class FeatureScreen;
 class FeatureSound;
 
@@ -57,6 +60,7 @@ public:
     const SimReport& Report() const { return *report_; }
     MachineState& State() { return state_; }
     TCashDiamondFeature& CashDiamond() { return *cashDiamond_; }
+    TJackpotRound& JackpotRound() { return *jackpotRound_; }
 
     // --- the automatic gamble ---
     // The end of a feature: the automatic gamble of its win, counted in the report.
@@ -84,6 +88,10 @@ private:
     std::unique_ptr<LaterFeatureHooks> later_;
     std::unique_ptr<FreeGames> freeGames_;
     std::unique_ptr<TCashDiamondFeature> cashDiamond_;
+    // The jackpot round for a player who never clicks: the dials stop at the time-out.
+    std::unique_ptr<JackpotScreen> jackpotScreen_;
+    std::unique_ptr<JackpotSound> jackpotSound_;
+    std::unique_ptr<TJackpotRound> jackpotRound_;
     SimReport ownReport_;
     SimReport* report_;
     int64_t losingStreak_ = 0;
