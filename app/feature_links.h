@@ -11,9 +11,9 @@ namespace tresmont {
 
 // Connects the feature objects to the parts of the program around them: the player's
 // options, the automatic gamble, and the sound once it exists (start-up creates the
-// features before the sound; a closing game makes no more sound), the armoured cars and
-// the jackpot round. What later pieces of work add (the Vivu Zorod, the win history)
-// keeps its do-nothing default until they land.
+// features before the sound; a closing game makes no more sound), the armoured cars, the
+// jackpot round and the Vivu Zorod's check. What later pieces of work add (the win
+// history) keeps its do-nothing default until they land.
 class FeatureLinks final : public LaterFeatureHooks, public FeatureSound {
 public:
     const TCommonData* Common = nullptr;
@@ -21,6 +21,8 @@ public:
     FeatureSound* Sound = nullptr;
     // The automatic double-up or roulette of the feature's win.
     std::function<void()> AutoGamble;
+    // The Vivu Zorod's check after a paid game.
+    std::function<void()> VaultCheck;
     // The best-win check at the end of a feature.
     std::function<void()> HighScore;
     // The armoured cars after every free game and the round a golden safe opens.
@@ -34,6 +36,9 @@ public:
     }
 
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
+    void VivuZorodCheck() override {
+        if (VaultCheck) VaultCheck();
+    }
     void CheckHighScore() override {
         if (HighScore) HighScore();
     }

@@ -8,6 +8,7 @@
 #include "app/null_audio.h"
 #include "engine/number_format.h"
 #include "features/cash_diamond_feature.h"
+#include "features/vault_feature.h"
 #include "features/jackpot_round.h"
 #include "gamble/gamble.h"
 #include "gamble/gamble_drawing.h"
@@ -16,6 +17,7 @@
 #include "platform/settings_store.h"
 #include "presentation/feature_view.h"
 #include "presentation/fonts.h"
+#include "presentation/vault_view.h"
 #include "presentation/jackpot_view.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
@@ -301,6 +303,12 @@ void TFormMainGame::CreateFeatures() {
     cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureView_, *featureLinks_,
                                                          *featureLinks_, StoreFolder());
     freeGames_->SetFeature(cashDiamond_.get());
+    vaultView_ = std::make_unique<VaultView>(*screen_, *helpers_, sources_);
+    vault_ = std::make_unique<TCVFeature>(services, *freeGames_, *cashDiamond_, *featureView_, *vaultView_,
+                                          *featureLinks_, *featureLinks_, StoreFolder());
+    featureLinks_->VaultCheck = [this]() { vault_->CheckTrigger(); };
+    // After the profile: a new player's top-up depends on the games played.
+    vault_->LoadBalance();
     Log("TCashDiamondFeature");
 }
 
@@ -505,6 +513,10 @@ void TFormMainGame::UpdateMainCap() { window_.SetTitle(definition_.Title); }
 
 void TFormMainGame::FeatureTriggers() {
     if (freeGames_) freeGames_->FeatureTriggers();
+}
+
+void TFormMainGame::AddScatterBonus() {
+    if (vault_) vault_->AddScatterBonus();
 }
 
 void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {

@@ -47,6 +47,8 @@ class TGamble;
 class GambleDrawing;
 class CycleWaits;
 class TCashDiamondFeature;
+class TCVFeature;
+class VaultView;
 class FeatureView;
 class FeatureLinks;
 class FeatureSoundBridge;
@@ -168,6 +170,8 @@ public:
     // The free-game series and the scatter feature (null before start-up made them).
     FreeGames* Series() { return freeGames_.get(); }
     TCashDiamondFeature* CashDiamond() { return cashDiamond_.get(); }
+    // The vault feature (null before start-up made it).
+    TCVFeature* Vault() { return vault_.get(); }
     TJackpotRound* JackpotRound() { return jackpotRound_.get(); }
     const GameDefinition& Definition() const { return definition_; }
     const std::vector<std::string>& StartupLog() const { return startupLog_; }
@@ -215,6 +219,7 @@ public:
     void SaveProfile() override;
     void UpdateMainCap() override;
     void FeatureTriggers() override;
+    void AddScatterBonus() override;
 
     // CreditHooks
     void DrawMeterPanel(double shownWin, bool present) override;
@@ -308,6 +313,8 @@ private:
     std::unique_ptr<FeatureSoundBridge> featureSound_;
     std::unique_ptr<FreeGames> freeGames_;
     std::unique_ptr<TCashDiamondFeature> cashDiamond_;
+    std::unique_ptr<VaultView> vaultView_;
+    std::unique_ptr<TCVFeature> vault_;
     // The jackpot round with its pictures and music.
     std::unique_ptr<JackpotView> jackpotView_;
     std::unique_ptr<JackpotSound> jackpotSound_;

@@ -4,6 +4,7 @@
 #include "app/form_main_game.h"
 #include "app/guarded_entry.h"
 #include "presentation/button_bar.h"
+#include "features/vault_feature.h"
 #include "features/jackpot_round.h"
 #include "gamble/gamble.h"
 #include "platform/settings_store.h"
@@ -71,7 +72,7 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
     cycle_->CompleteCountUp();
     if (alt && FirstArg() == "/32") {
         if (key == Qt::Key_F1) StartJackpotRoundKey();
-        else if (key == Qt::Key_F2) Deferred("vault preview");
+        else if (key == Qt::Key_F2 && vault_ && SpinAllowed()) vault_->CheckTrigger();
         else if (key == Qt::Key_F6) Deferred("progressive pick");
         return;
     }
@@ -89,10 +90,11 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
             StopMusic();
             break;
         case Qt::Key_F1:
-            MenuHelp();
+            // Help would cover the vault screen, which only a pick brings back.
+            if (!State.VaultFeatureRunning) MenuHelp();
             break;
         case Qt::Key_F2:
-            if (!State.GameInProgress && !State.FreeGamesActive) ShowMainMenu();
+            if (!State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning) ShowMainMenu();
             break;
         case Qt::Key_F3:
             Deferred("fast bars");
@@ -143,7 +145,8 @@ void TFormMainGame::KeyPress(char c) {
             MenuOpenConsole("Game Statistics");
             break;
         case 'R':
-            if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && State.Win > 0 && gamble_)
+            if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning &&
+                State.Win > 0 && gamble_)
                 gamble_->StartRoulette();
             break;
         case 'U':
@@ -168,6 +171,11 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
     SidePanelOpen = false;
     cycle_->ScreenClicked();
     if (cycle_->TimedClickWaiting()) return;
+    // The vault screen covers the button bar: its clicks are picks (or hurry it along).
+    if (vault_ && State.VaultFeatureRunning) {
+        if (vault_->TakesClicks()) vault_->VaultClick(x, y);
+        return;
+    }
     if (paytable_->HandleClick(x, y)) return;
     if (State.JackpotRoundActive) {
         if (jackpotRound_ && jackpotRound_->AcceptingClicks) jackpotRound_->JackpotClick(x, y);

@@ -153,7 +153,7 @@ struct MachineState : ProfileFields {
     // own their behaviour; the machine only needs to know whether they run.
     bool DiamondActive = false;     // the free-games feature with diamond wilds runs
     bool VaultBackground = false;   // the vault free games run
-    double VaultBalance = 0;        // the vault balance (credits) that buys safes
+    int32_t VaultBalance = 0;       // vault dollars that buy safes; the safes on reel 3 follow it
     bool VaultFeatureRunning = false;
     bool JackpotRoundActive = false;
     bool LinkedBoardActive = false;

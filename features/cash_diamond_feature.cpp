@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view kFeatureComplete = " Vura Vevavoz Feature Complete";
 constexpr int kFeatureMultiplier = 3;
 constexpr int kBannerAlpha = 150;
-constexpr int kSafeAlpha = 175;
 }  // namespace
 
 int CashDiamondFreeGames(int scatters) {
@@ -223,10 +222,17 @@ void TCashDiamondFeature::RevealBonus(int cell) {
     if (!Ultrafast()) g_.cycle.Wait(1000);
 }
 
-void TCashDiamondFeature::HighlightSymbol(int symbol, std::string_view animation, int delayMs, bool darken) {
+void TCashDiamondFeature::SetVaultFreeGames(bool on) {
+    s_.VaultBackground = on;
+    ShowJackpot = on;
+    ShowMeterJackpot();
+}
+
+void TCashDiamondFeature::HighlightSymbol(int symbol, std::string_view animation, int delayMs, bool darken,
+                                          int alpha) {
     g_.cycle.FlashTimer().Stop();
     screen_.InitScreen(true);
-    if (darken) screen_.DarkenReels(kSafeAlpha, true);
+    if (darken) screen_.DarkenReels(alpha, true);
     const int n = screen_.PatternCount(animation);
     const int cells = std::min(s_.ReelCount * s_.RowCount, kCells);
     for (int frame = Ultrafast() ? n - 1 : 0; frame >= 0 && frame < n; ++frame) {

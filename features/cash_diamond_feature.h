@@ -31,7 +31,10 @@ public:
     void AddFreeGames(int count, std::string_view sound, std::string_view suffix) override;
     void GoldenSafes() override;
     // Plays the animation over every window cell holding the symbol.
-    void HighlightSymbol(int symbol, std::string_view animation, int delayMs, bool darken);
+    void HighlightSymbol(int symbol, std::string_view animation, int delayMs, bool darken, int alpha = kSafeAlpha);
+    // The vault's free games: the feature backdrop and the feature jackpot on the meters.
+    void SetVaultFreeGames(bool on);
+    static constexpr int kSafeAlpha = 175;
 
     void LoadFeatureState();
     // Also called by the options when the payout mode or the menu-bar setting changes.

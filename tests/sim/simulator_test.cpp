@@ -39,11 +39,12 @@ TEST(Simulator, BooksEveryBetAndKeepsTheMetersConsistent) {
     EXPECT_EQ(r.bet, 500 * 200);
     EXPECT_EQ(s.LifetimeBet, r.bet);
     // Every paid game and every free game counts once.
-    EXPECT_EQ(s.GamesPlayed, 501 + r.featureGames);
+    EXPECT_EQ(s.GamesPlayed, 501 + r.featureGames + r.vaultGamesPlayed);
     // Every credit is accounted for: borrowed credits minus bets plus the wins booked
     // (the last game's win still stands on the win meter).
     EXPECT_EQ(s.Credits + s.Win + s.Bank, r.won - r.bet);
-    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonGoldenSafes + r.wonJackpotRound, r.won);
+    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonVivuZorod + r.wonGoldenSafes + r.wonJackpotRound,
+              r.won);
     EXPECT_LE(r.hits, r.games);
 }
 
@@ -60,10 +61,14 @@ TEST(Simulator, WritesTheProfileAsTheGameDoes) {
     SimOptions o = Options(3);
     o.storeFolder = folder;
     double won = 0;
+    int64_t freeGames = 0;
+    int32_t balance = 0;
     {
         Simulator sim(o);
         sim.Play(50);
         won = sim.Report().won;
+        freeGames = sim.Report().featureGames + sim.Report().vaultGamesPlayed;
+        balance = sim.State().VaultBalance;
         sim.Close();
     }
     const auto file = DataFileName(folder, names::kProfileFile);
@@ -71,7 +76,8 @@ TEST(Simulator, WritesTheProfileAsTheGameDoes) {
     EXPECT_EQ(std::filesystem::file_size(file), 8076u);
     // A second run in the same folder carries the machine's life on.
     Simulator again(o);
-    EXPECT_EQ(again.State().GamesPlayed, 51);
+    EXPECT_EQ(again.State().GamesPlayed, 51 + freeGames);
+    EXPECT_EQ(again.State().VaultBalance, balance) << "the vault balance file";
     EXPECT_EQ(again.State().LifetimeBet, 50 * 200);
     // The run ends as the program closes: its last win is in the books, not lost.
     EXPECT_EQ(again.State().Win, 0);
@@ -131,7 +137,9 @@ TEST(Simulator, PlaysTheScatterFeatureAndSplitsTheReturnBySource) {
     ASSERT_GT(r.features, 0) << "three scatters land about once in 40 games";
     EXPECT_GE(r.featureGames, 20 * r.features) << "every feature plays at least its 20 games";
     EXPECT_GT(r.wonVuraVevavoz, 0);
-    EXPECT_EQ(r.wonGoldenSafes, 0) << "no golden safe lands outside the vault's free games";
+    if (r.vaultSeries == 0) {
+        EXPECT_EQ(r.wonGoldenSafes, 0) << "no golden safe lands outside the vault's free games";
+    }
     EXPECT_EQ(r.features, a.State().FeaturesWon);
     EXPECT_FALSE(a.State().FreeGamesActive);
     EXPECT_FALSE(a.State().DiamondActive);
@@ -139,6 +147,29 @@ TEST(Simulator, PlaysTheScatterFeatureAndSplitsTheReturnBySource) {
     EXPECT_EQ(r.wonVuraVevavoz, b.Report().wonVuraVevavoz);
     EXPECT_EQ(r.featureGames, b.Report().featureGames);
     EXPECT_EQ(r.wonLines, b.Report().wonLines);
+}
+
+TEST(Simulator, PlaysTheVaultAndSplitsItsReturnApart) {
+    Simulator a(Options(23)), b(Options(23));
+    a.Play(3000);
+    b.Play(3000);
+    const SimReport& r = a.Report();
+    ASSERT_GT(r.vaultPreviews, 0) << "a safe lands on the middle reel about once in 20 games";
+    ASSERT_GT(r.vaultFeatures, 0);
+    EXPECT_LE(r.vaultFeatures, r.vaultPreviews);
+    // Nobody clicks: the time-out buys a safe of each bank every time.
+    EXPECT_EQ(r.vaultSeries, r.vaultFeatures);
+    EXPECT_GE(r.vaultGames, 5 * r.vaultSeries);
+    EXPECT_GE(r.vaultMultipliers, 2 * r.vaultSeries);
+    EXPECT_GE(r.vaultGamesPlayed, r.vaultGames) << "retriggers and golden safes only add games";
+    EXPECT_GT(r.wonVivuZorod, 0);
+    EXPECT_GT(r.AverageBalance(), 0);
+    EXPECT_LE(a.State().VaultBalance, 25000);
+    EXPECT_FALSE(a.State().VaultFeatureRunning);
+    EXPECT_FALSE(a.State().VaultBackground);
+    EXPECT_EQ(r.wonVivuZorod, b.Report().wonVivuZorod);
+    EXPECT_EQ(r.wonGoldenSafes, b.Report().wonGoldenSafes);
+    EXPECT_EQ(r.balanceSum, b.Report().balanceSum);
 }
 
 TEST(Simulator, WithoutFeaturesThePaidGamesAreAllThereIs) {
@@ -151,6 +182,8 @@ TEST(Simulator, WithoutFeaturesThePaidGamesAreAllThereIs) {
     EXPECT_EQ(r.features, 0);
     EXPECT_EQ(r.featureGames, 0);
     EXPECT_EQ(r.wonVuraVevavoz, 0);
+    EXPECT_EQ(r.wonVivuZorod, 0);
+    EXPECT_EQ(r.vaultPreviews, 0);
     EXPECT_EQ(r.RtpBase(), r.Rtp());
     EXPECT_EQ(sim.State().GamesPlayed, 1501);
 }
@@ -169,7 +202,8 @@ TEST(Simulator, PlaysTheJackpotRoundForAPlayerWhoNeverClicks) {
     // Prizes come in whole jackpot units of 100 credits, and the split still adds up.
     EXPECT_EQ(std::fmod(r.wonJackpotRound, 100), 0);
     EXPECT_EQ(r.wonJackpotRound, sim.JackpotRound().CreditsWon());
-    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonGoldenSafes + r.wonJackpotRound, r.won);
+    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonVivuZorod + r.wonGoldenSafes + r.wonJackpotRound,
+              r.won);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "app/ranking_window.h"
 #include "gamble/gamble.h"
 #include "features/cash_diamond_feature.h"
+#include "features/vault_feature.h"
 #include "platform/virtual_host.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
@@ -32,9 +34,9 @@ constexpr const char* kUsage =
     "usage: tresmont-shots DIR\n"
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
-    "and winning, the paylines, the paytable, the help, the feature panel, the jackpot\n"
-    "round, the top-10 table and the ranking server's reply (a ranking server runs inside\n"
-    "the tool). No display is needed; Qt's offscreen platform is used unless\n"
+    "and winning, the paylines, the paytable, the help, the feature panel, the vault, the\n"
+    "jackpot round, the top-10 table and the ranking server's reply (a ranking server runs\n"
+    "inside the tool). No display is needed; Qt's offscreen platform is used unless\n"
     "QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
@@ -159,6 +161,48 @@ private:
     bool safeTaken_ = false;
 };
 
+
+// The vault's free games as the player sees them: after a free game with a golden safe
+// and an extra wild in view the picture is taken (when the reels have not brought both
+// by the third game, they are landed there, as the regeneration places them), then the
+// series is cut short.
+class VaultCamera final : public tresmont::SeriesFeature {
+public:
+    VaultCamera(TFormMainGame& game, Shots& shots) : game_(game), shots_(shots), feature_(*game.CashDiamond()) {}
+
+    void AddFreeGames(int count, std::string_view sound, std::string_view suffix) override {
+        feature_.AddFreeGames(count, sound, suffix);
+    }
+    void GoldenSafes() override {
+        using namespace tresmont;
+        auto& s = game_.State;
+        ++games_;
+        auto shows = [&](SymbolId v) { return std::count(s.Window.begin(), s.Window.end(), v) > 0; };
+        if (!taken_ && (games_ >= 3 || (shows(sym::GoldenSafe) && shows(sym::Wildcard)))) {
+            if (!shows(sym::GoldenSafe)) Land(3, 2, sym::GoldenSafe);
+            if (!shows(sym::Wildcard)) Land(2, 1, sym::Wildcard);
+            game_.InitScreen(true);
+            shots_.Save(game_.Screen().ComposeImage(), "vault-free-game.png");
+            taken_ = true;
+            game_.Series()->CutShort();
+        }
+        feature_.GoldenSafes();
+    }
+    bool Taken() const { return taken_; }
+
+private:
+    void Land(int reel, int row, tresmont::SymbolId v) {
+        auto& s = game_.State;
+        s.Window[static_cast<size_t>((row - 1) * 5 + reel - 1)] = v;
+        s.Strips[reel][tresmont::StopAtRow(s.Reels[reel].StopIndex, row)] = v;
+    }
+
+    TFormMainGame& game_;
+    Shots& shots_;
+    tresmont::TCashDiamondFeature& feature_;
+    int games_ = 0;
+    bool taken_ = false;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -422,6 +466,64 @@ int main(int argc, char** argv) {
                 ++shots.failures;
             }
             shots.Save(shot(), "feature-complete.png");
+
+            // The vault: a safe on the middle reel starts the preview respin (its strips
+            // caught mid-spin); three safes after it open the vault, where the dearest
+            // spin safe is bought, so the safes the balance no longer reaches turn silver;
+            // then a free game with golden safes and an extra wild.
+            {
+                auto& vault = *game.Vault();
+                s.UltrafastMode = 0;
+                s.Win = s.DisplayedWin = 0;
+                vault.VaultBalance = 6000;
+                vault.SaveBalance();
+                game.Screen().UpdateFeatureLabel("", false);
+                QImage preview;
+                game.Animator().OnFrame = [&](const tresmont::SpinFrameState& f) {
+                    if (s.PreviewRunning && f.FrameCount == 150) preview = shot();
+                };
+                // Once the safes stand dealt: the dearest spin safe is bought, and the
+                // picture is taken half-way through the pause after the pick. The other
+                // bank is left to the time-out.
+                bool bought = false, safesTaken = false;
+                std::function<void()> watch = [&] {
+                    if (safesTaken) return;
+                    if (!bought && vault.Dealt()) {
+                        bought = true;
+                        int dearest = 1;
+                        for (int i = 1; i <= tresmont::kSafesPerBank; ++i)
+                            if (vault.SpinSafes[i].Price <= vault.VaultBalance &&
+                                vault.SpinSafes[i].Price > vault.SpinSafes[dearest].Price)
+                                dearest = i;
+                        host.ScheduleCall(host.Ticks() + 1000, [&] {
+                            shots.Save(shot(), "vault-safes.png");
+                            safesTaken = true;
+                        });
+                        game.DXDrawMouseDown(tresmont::kSpinSafeX[dearest] + 55, tresmont::kSafeY[dearest] + 55);
+                        return;
+                    }
+                    host.ScheduleCall(host.Ticks() + 20, watch);
+                };
+                host.ScheduleCall(host.Ticks() + 20, watch);
+                VaultCamera camera(game, shots);
+                game.Series()->SetFeature(&camera);
+                const int64_t featuresBefore = vault.FeaturesPlayed();
+                for (int tries = 0; tries < 40 && vault.FeaturesPlayed() == featuresBefore; ++tries) {
+                    game.Strips().RAR();
+                    game.InitScreen(true);
+                    s.Window[7] = tresmont::sym::CVSafe;
+                    vault.CheckTrigger();
+                }
+                game.Animator().OnFrame = nullptr;
+                game.Series()->SetFeature(game.CashDiamond());
+                if (preview.isNull()) ++shots.failures;
+                else shots.Save(preview, "vault-preview.png");
+                if (!safesTaken || !camera.Taken()) {
+                    std::fprintf(stderr, "tresmont-shots: the vault did not show all its screens\n");
+                    ++shots.failures;
+                }
+                shots.Save(shot(), "vault-complete.png");
+            }
 
             // The jackpot round: dials turning under the prize boxes, then a won round.
             if (!tresmont::ShootJackpotRound(game, host, [&](const QImage& i, const char* n) { shots.Save(i, n); })) {

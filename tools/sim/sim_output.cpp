@@ -144,6 +144,7 @@ std::string ReportText(const RunHeader& h, const SimReport& r) {
     line("    from lines", pct(r.Share(r.wonLines)));
     line("    from scatters", pct(r.Share(r.wonScatters)));
     line("  Vura Vevavoz", pct(r.Share(r.wonVuraVevavoz)));
+    line("  Vivu Zorod", pct(r.Share(r.wonVivuZorod)));
     line("  golden safes", pct(r.Share(r.wonGoldenSafes)));
     line("  jackpot round", pct(r.Share(r.wonJackpotRound)));
     if (h.autoGamble)
@@ -163,6 +164,19 @@ std::string ReportText(const RunHeader& h, const SimReport& r) {
                                              static_cast<double>(r.featureGames) / r.features));
     else
         line("Vura Vevavoz features", "none");
+    if (r.vaultPreviews > 0)
+        line("Vivu Zorod previews", Format("%lld (1 in %.1f paid games)", static_cast<long long>(r.vaultPreviews),
+                                           n / r.vaultPreviews));
+    else
+        line("Vivu Zorod previews", "none");
+    if (r.vaultFeatures > 0)
+        line("Vivu Zorod features",
+             Format("%lld (1 in %.1f paid games), %.2f games at x %.2f bought", static_cast<long long>(r.vaultFeatures),
+                    n / r.vaultFeatures, r.vaultSeries ? double(r.vaultGames) / r.vaultSeries : 0.0,
+                    r.vaultSeries ? double(r.vaultMultipliers) / r.vaultSeries : 0.0));
+    else
+        line("Vivu Zorod features", "none");
+    line("average vault balance", Format("$%.0f", r.AverageBalance()));
     if (r.jackpotRounds > 0)
         line("jackpot rounds", Format("%lld (1 in %.1f paid games), average jackpot at the start %.0f",
                                       static_cast<long long>(r.jackpotRounds), n / r.jackpotRounds,

@@ -30,6 +30,15 @@ struct SimReport {
     double wonScatters = 0;
     double wonVuraVevavoz = 0; // everything won in the scatter feature's free games
     double wonGoldenSafes = 0; // the doubled wins of the golden safes
+    double wonVivuZorod = 0;   // everything won in the vault's free games, golden safes apart
+    int64_t vaultFeatures = 0; // vault screens opened
+    int64_t vaultPreviews = 0; // preview respins
+    int64_t vaultSeries = 0;   // vault free-game series played
+    int64_t vaultGames = 0;    // free games bought for them
+    int64_t vaultMultipliers = 0;  // sum of the multipliers bought for them
+    int64_t vaultGamesPlayed = 0;  // their free games, retriggers and extra games included
+    double balanceSum = 0;     // the vault balance after each paid game
+    double AverageBalance() const { return games > 0 ? balanceSum / static_cast<double>(games) : 0; }
     double wonJackpotRound = 0; // prizes of the jackpot round
     int64_t jackpotRounds = 0;
     double jackpotAtRoundStart = 0; // summed over the rounds

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "features/cash_diamond_feature.h"
+#include "features/vault_feature.h"
 #include "features/jackpot_round.h"
 #include "platform/atomic_file.h"
 #include "platform/record_files.h"
@@ -31,8 +32,12 @@ public:
         }
         if (freeGames) freeGames->FeatureTriggers();
     }
+    void AddScatterBonus() override {
+        if (vault) vault->AddScatterBonus();
+    }
 
     FreeGames* freeGames = nullptr;
+    TCVFeature* vault = nullptr;
     bool baseNoted = false;
     double baseWin = 0;
     double baseScatterWin = 0;
@@ -43,13 +48,19 @@ private:
     ProfileStore* profile_;
 };
 
-// The feature's end offers its win to the automatic gamble, as the program does.
+// The feature's end offers its win to the automatic gamble, as the program does; a
+// paid game ends with the vault's check.
 class Simulator::Later final : public LaterFeatureHooks {
 public:
     explicit Later(Simulator& sim) : sim_(sim) {}
     void OfferAutoGamble() override { sim_.AutoGamble(); }
-    void CarBonus() override { sim_.JackpotRound().CarBonus(); }
-    void JackpotRound() override { sim_.JackpotRound().RunJackpotRound(); }
+    void VivuZorodCheck() override { sim_.Vault().CheckTrigger(); }
+    void CarBonus() override {
+        sim_.NoteJackpotPrizes([this] { sim_.JackpotRound().CarBonus(); });
+    }
+    void JackpotRound() override {
+        sim_.NoteJackpotPrizes([this] { sim_.JackpotRound().RunJackpotRound(); });
+    }
 
 private:
     Simulator& sim_;
@@ -88,12 +99,17 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
     jackpotRound_ = std::make_unique<TJackpotRound>(services, *cashDiamond_, *featureScreen_, *jackpotScreen_,
                                                     *featureSound_, *jackpotSound_, *later_);
     hooks_->freeGames = freeGames_.get();
+    vaultScreen_ = std::make_unique<VaultScreen>();
+    vault_ = std::make_unique<TCVFeature>(services, *freeGames_, *cashDiamond_, *featureScreen_, *vaultScreen_,
+                                          *featureSound_, *later_, options.storeFolder);
+    hooks_->vault = vault_.get();
 
     // Start-up as the game does it: the stored profile, a first regeneration, random
     // reel positions, the pay data.
     if (profile_) profile_->LoadPlayerProfile();
     strips_.ProfileLoadRegeneration();
     if (state_.GamesPlayed == 0) state_.GamesPlayed = 1;
+    vault_->LoadBalance();
     // The run's own choices win over whatever the records held.
     state_.PayoutMode = options.payoutMode;
     state_.FeaturesDisallowed = options.noFeatures ? 1 : 0;
@@ -127,15 +143,27 @@ void Simulator::AutoGamble() {
 
 Simulator::~Simulator() = default;
 
+void Simulator::NoteJackpotPrizes(const std::function<void()>& step) {
+    const double before = jackpotRound_->CreditsWon();
+    step();
+    if (state_.VaultBackground) jackpotInVault_ += jackpotRound_->CreditsWon() - before;
+}
+
 void Simulator::PlayOne() {
     MachineState& s = state_;
     const double betBefore = s.LifetimeBet;
     const int32_t gamesBefore = s.GamesPlayed;
     const int32_t featuresBefore = s.FeaturesWon;
     const double doubledBefore = cashDiamond_->DoubledWinsTotal();
+    const TCVFeature& vault = *vault_;
+    const double vaultWonBefore = vault.FreeGameWinsTotal();
+    const int64_t vaultFeaturesBefore = vault.FeaturesPlayed(), vaultPreviewsBefore = vault.PreviewsPlayed();
+    const int64_t vaultSeriesBefore = vault.SeriesPlayed(), vaultPlayedBefore = vault.FreeGamesPlayed();
+    const int64_t vaultGamesBefore = vault.GamesBought(), vaultMultipliersBefore = vault.MultipliersBought();
     const double jackpotWonBefore = jackpotRound_->CreditsWon();
     const int64_t roundsBefore = jackpotRound_->RoundsPlayed();
     const double jackpotAtStartBefore = jackpotRound_->JackpotAtStartTotal();
+    const double jackpotInVaultBefore = jackpotInVault_;
     hooks_->baseNoted = false;
     cycle_->Prestartgame();
     const double bet = s.LifetimeBet - betBefore;
@@ -144,6 +172,8 @@ void Simulator::PlayOne() {
     const double baseScatterWin = hooks_->baseNoted ? hooks_->baseScatterWin : s.ScatterWin;
     const double doubled = cashDiamond_->DoubledWinsTotal() - doubledBefore;
     const double jackpotWon = jackpotRound_->CreditsWon() - jackpotWonBefore;
+    // The jackpot round's prizes in the vault's free games count under the round.
+    const double vaultWon = vault.FreeGameWinsTotal() - vaultWonBefore - (jackpotInVault_ - jackpotInVaultBefore);
 
     SimReport& r = *report_;
     r.games += 1;
@@ -156,10 +186,19 @@ void Simulator::PlayOne() {
     r.wonJackpotRound += jackpotWon;
     r.jackpotRounds += jackpotRound_->RoundsPlayed() - roundsBefore;
     r.jackpotAtRoundStart += jackpotRound_->JackpotAtStartTotal() - jackpotAtStartBefore;
-    r.wonVuraVevavoz += s.Win - baseWin - doubled - jackpotWon;
+    r.wonVivuZorod += vaultWon;
+    r.wonVuraVevavoz += s.Win - baseWin - doubled - jackpotWon - vaultWon;
+    r.vaultFeatures += vault.FeaturesPlayed() - vaultFeaturesBefore;
+    r.vaultPreviews += vault.PreviewsPlayed() - vaultPreviewsBefore;
+    r.vaultSeries += vault.SeriesPlayed() - vaultSeriesBefore;
+    r.vaultGames += vault.GamesBought() - vaultGamesBefore;
+    r.vaultGamesPlayed += vault.FreeGamesPlayed() - vaultPlayedBefore;
+    r.vaultMultipliers += vault.MultipliersBought() - vaultMultipliersBefore;
+    r.balanceSum += state_.VaultBalance;
     r.features += s.FeaturesWon - featuresBefore;
-    // Every game, paid or free, counts once; the paid one is not a feature game.
-    report_->featureGames += s.GamesPlayed - gamesBefore - 1;
+    // Every game, paid or free, counts once; the paid one is not a feature game, nor are
+    // the vault's free games.
+    r.featureGames += s.GamesPlayed - gamesBefore - 1 - (vault.FreeGamesPlayed() - vaultPlayedBefore);
     if (s.Win > 0) {
         report_->hits += 1;
         losingStreak_ = 0;

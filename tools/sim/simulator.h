@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,8 @@ namespace tresmont {
 class ProfileStore;
 class SettingsStore;
 class TCashDiamondFeature;
+class TCVFeature;
+class VaultScreen;
 class TJackpotRound;
 class JackpotScreen;
 class JackpotSound;
@@ -60,7 +63,10 @@ public:
     const SimReport& Report() const { return *report_; }
     MachineState& State() { return state_; }
     TCashDiamondFeature& CashDiamond() { return *cashDiamond_; }
+    TCVFeature& Vault() { return *vault_; }
     TJackpotRound& JackpotRound() { return *jackpotRound_; }
+    // Runs a step of the jackpot round, noting the prizes it pays in the vault's free games.
+    void NoteJackpotPrizes(const std::function<void()>& step);
 
     // --- the automatic gamble ---
     // The end of a feature: the automatic gamble of its win, counted in the report.
@@ -88,10 +94,13 @@ private:
     std::unique_ptr<LaterFeatureHooks> later_;
     std::unique_ptr<FreeGames> freeGames_;
     std::unique_ptr<TCashDiamondFeature> cashDiamond_;
+    std::unique_ptr<VaultScreen> vaultScreen_;
+    std::unique_ptr<TCVFeature> vault_;
     // The jackpot round for a player who never clicks: the dials stop at the time-out.
     std::unique_ptr<JackpotScreen> jackpotScreen_;
     std::unique_ptr<JackpotSound> jackpotSound_;
     std::unique_ptr<TJackpotRound> jackpotRound_;
+    double jackpotInVault_ = 0;
     SimReport ownReport_;
     SimReport* report_;
     int64_t losingStreak_ = 0;
