@@ -156,8 +156,10 @@ QSize AppWindow::OpeningGameArea() const {
     if (!s) return {800, 600};
     // Room for the frame and the menu bar around the game.
     const QSize margin(40, 40 + menuBar()->sizeHint().height());
-    const double scale = Display::OpeningScale(s->physicalDotsPerInch(), s->devicePixelRatio(),
-                                               s->availableGeometry().size(), margin);
+    // Qt counts the density in the desktop's pixels, after the desktop's own scaling (a
+    // scale factor of 2 already doubles the window), so only a dense display that the
+    // desktop does not scale grows the window here.
+    const double scale = Display::OpeningScale(s->physicalDotsPerInch(), s->availableGeometry().size(), margin);
     return QSize(qRound(800 * scale), qRound(600 * scale));
 }
 

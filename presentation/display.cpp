@@ -41,9 +41,9 @@ QRectF Display::PictureRect(QSizeF window) {
     return {QPointF((window.width() - picture.width()) / 2, (window.height() - picture.height()) / 2), picture};
 }
 
-double Display::OpeningScale(double physicalDpi, double devicePixelRatio, QSize available, QSize margin) {
-    if (physicalDpi <= 0 || devicePixelRatio <= 0) return 1.0;
-    const double density = physicalDpi / (kDesignDpi * devicePixelRatio);
+double Display::OpeningScale(double pixelsPerInch, QSize available, QSize margin) {
+    if (pixelsPerInch <= 0) return 1.0;
+    const double density = pixelsPerInch / kDesignDpi;
     if (density < 1.5) return 1.0;
     const double fits = std::min((available.width() - margin.width()) / kDesignWidth,
                                  (available.height() - margin.height()) / kDesignHeight);

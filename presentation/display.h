@@ -36,12 +36,12 @@ public:
     static QRectF PictureRect(QSizeF window);
 
     // How many times its design size (800 x 600 at 96 pixels per inch) the picture opens
-    // at in a window: 1 on an ordinary display. On a dense one, whose pixels (after the
-    // desktop's own scaling, `devicePixelRatio`) are at least half as dense again as the
-    // design's, the window grows with the density in quarter steps, so the text reads as
-    // it would at 96 pixels per inch, but never beyond the screen's `available` area
-    // (in the desktop's pixels) less `margin` for the frame and menu bar.
-    static double OpeningScale(double physicalDpi, double devicePixelRatio, QSize available, QSize margin);
+    // at in a window: 1 on an ordinary display. On a dense one, whose desktop pixels (the
+    // pixels left after the desktop's own scaling, as Qt counts them: `pixelsPerInch`) are
+    // at least half as dense again as the design's, the window grows with the density in
+    // quarter steps, so the text reads as it would at 96 pixels per inch, but never
+    // beyond the screen's `available` area less `margin` for the frame and menu bar.
+    static double OpeningScale(double pixelsPerInch, QSize available, QSize margin);
 
     // A window position mapped to surface coordinates: each axis divided by the
     // window-to-surface scale and truncated.

@@ -30,24 +30,24 @@ TEST(Display, TheWindowOpensLargerOnlyOnADenseDisplayAndWithinTheScreen) {
     const QSize margin(40, 70);
     struct Case {
         const char* what;
-        double dpi, ratio;
+        double pixelsPerInch;   // desktop pixels per inch, after the desktop's own scaling
         QSize available;
         double scale;
     };
     const Case cases[] = {
-        {"an ordinary 96 dpi desktop", 96, 1, {1920, 1050}, 1.0},
-        {"a 27-inch 1440p monitor, 109 dpi", 109, 1, {2560, 1400}, 1.0},
-        {"just below half as dense again", 143, 1, {3840, 2100}, 1.0},
-        {"a 27-inch 4K monitor, 163 dpi", 163, 1, {3840, 2100}, 1.5},
-        {"a 4K laptop at 282 dpi", 282, 1, {3840, 2100}, 2.75},
-        {"the same with the desktop scaling by 2 already", 282, 2, {1920, 1050}, 1.0},
-        {"a 4K laptop scaled by 1.5 by the desktop", 282, 1.5, {2560, 1400}, 1.75},
-        {"a dense but small screen: bounded by its height", 300, 1, {1920, 1150}, 1.75},
-        {"a dense screen too small for even one size", 300, 1, {700, 500}, 1.0},
-        {"no density known", 0, 1, {3840, 2100}, 1.0},
+        {"an ordinary 96 dpi desktop", 96, {1920, 1050}, 1.0},
+        {"a 27-inch 1440p monitor, 109 dpi", 109, {2560, 1400}, 1.0},
+        {"just below half as dense again", 143, {3840, 2100}, 1.0},
+        {"a 27-inch 4K monitor, 163 dpi", 163, {3840, 2100}, 1.5},
+        {"a 4K laptop at 282 dpi", 282, {3840, 2100}, 2.75},
+        {"the same laptop that the desktop scales by 2 already", 141, {1920, 1050}, 1.0},
+        {"the same laptop that the desktop scales by 1.5", 188, {2560, 1400}, 1.75},
+        {"a dense but small screen: bounded by its height", 300, {1920, 1150}, 1.75},
+        {"a dense screen too small for even one size", 300, {700, 500}, 1.0},
+        {"no density known", 0, {3840, 2100}, 1.0},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(Display::OpeningScale(c.dpi, c.ratio, c.available, margin), c.scale) << c.what;
+        EXPECT_DOUBLE_EQ(Display::OpeningScale(c.pixelsPerInch, c.available, margin), c.scale) << c.what;
 }
 
 }  // namespace

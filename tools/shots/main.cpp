@@ -1,7 +1,7 @@
 // tresmont-shots DIR: renders, off-screen, 800 x 600 pictures of what the game window
 // shows, by playing the real program's controller on virtual time in a scratch folder.
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "gamble/gamble.h"
 #include "features/cash_diamond_feature.h"
 #include "platform/virtual_host.h"
+#include "presentation/main_window.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "records/game_definition.h"
@@ -27,8 +28,9 @@ constexpr const char* kUsage =
     "usage: tresmont-shots DIR\n"
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
-    "and winning, the paylines, the paytable, the help and the feature panel. No display\n"
-    "is needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
+    "and winning, the paylines, the paytable, the help and the feature panel; the window\n"
+    "stretched to 16:9 and the program's icon. No display is needed; Qt's offscreen\n"
+    "platform is used unless QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);   // widgets: the window picture below
     Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
     if (!shots.dir.exists() && !QDir().mkpath(shots.dir.path())) {
         std::fprintf(stderr, "tresmont-shots: cannot create %s\n", argv[1]);
@@ -338,6 +340,16 @@ int main(int argc, char** argv) {
                 ++shots.failures;
             }
             shots.Save(shot(), "feature-complete.png");
+
+            // The game's window stretched by the player to 16:9: the picture keeps its
+            // shape, centred on black. And the program's icon, as the desktop shows it.
+            {
+                game.InitScreen(true);
+                tresmont::GameWindow window(game.Screen());
+                window.resize(1280, 720);
+                shots.Save(window.grab().toImage(), "window-1280x720.png");
+            }
+            shots.Save(QImage(":/art/icon/tresmont.png"), "icon.png");
             s.ShuttingDown = true;
             result = shots.failures == 0 ? 0 : 1;
         }
