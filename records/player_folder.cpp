@@ -100,6 +100,13 @@ fs::path PlayerFolderFromEnvironment() {
 PlayerFolderReport PreparePlayerFolder(const fs::path& installed, const fs::path& player) {
     PlayerFolderReport report;
     std::error_code ec;
+    // Installed for one player into ~/.local: the data folder is the player's folder, the
+    // player's own to write. Linking a file to itself would destroy the install.
+    if (fs::equivalent(installed, player, ec)) {
+        report.ready = ReadGameDefinition(DataFileName(player, names::kGameDefinitionFile)).has_value();
+        return report;
+    }
+    ec.clear();
     if (!fs::is_directory(player, ec)) {
         report.created = fs::create_directories(player, ec);
         if (!fs::is_directory(player)) {

@@ -35,7 +35,8 @@ struct PlayerFolderReport {
 // other installed entry (the music, the "voice" folder) under its own name, replacing a
 // missing, wrong or dangling link or a file in its place. Music links left dangling by
 // an older install are removed. The player's records are never touched, nor is a folder
-// of the player's own where a link belongs (that is reported instead).
+// of the player's own where a link belongs (that is reported instead). When the two are
+// the same folder (installed with the prefix ~/.local), nothing is changed.
 PlayerFolderReport PreparePlayerFolder(const std::filesystem::path& installed, const std::filesystem::path& player);
 
 }  // namespace tresmont

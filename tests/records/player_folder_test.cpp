@@ -161,6 +161,17 @@ TEST_F(PlayerFolderTest, WhatCannotBePutRightIsSaidAndNothingIsDeleted) {
     EXPECT_THAT(report.problems, ElementsAre(HasSubstr("cannot make the folder")));
 }
 
+TEST_F(PlayerFolderTest, InstalledIntoTheHomeTheDataFolderIsThePlayersAndStaysWhole) {
+    // cmake --install --prefix ~/.local: ~/.local/share/tresmont is both.
+    const PlayerFolderReport report = PreparePlayerFolder(installed_, installed_);
+    EXPECT_TRUE(report.ready);
+    EXPECT_THAT(report.repaired, IsEmpty());
+    EXPECT_THAT(report.problems, IsEmpty());
+    EXPECT_EQ(Read(installed_ / "song1.ogg"), "music one");
+    EXPECT_FALSE(fs::is_symlink(installed_ / "song1.ogg"));
+    EXPECT_EQ(Read(Definition(installed_)), definitionBytes_);
+}
+
 TEST(PlayerFolder, FollowsTheXdgDataHomeRule) {
     struct Case {
         const char* xdg;
