@@ -37,6 +37,27 @@ std::string ProgramPath(const char* argv0) {
     return std::filesystem::absolute(argv0, ec).string();
 }
 
+// An installed program plays in the player's own folder, made ready and entered before
+// anything captures the store folder; a build's program plays where it is started (its
+// game folder), as it always has. Returns the installed data folder, empty for a build.
+std::filesystem::path EnterPlayerFolder(const std::string& programPath) {
+    const std::filesystem::path installedData =
+        tresmont::InstalledDataFolder(programPath, TRESMONT_INSTALLED_DATA_FROM_BIN);
+    if (installedData.empty()) return installedData;
+    const std::filesystem::path player = tresmont::PlayerFolderFromEnvironment();
+    const tresmont::PlayerFolderReport report = tresmont::PreparePlayerFolder(installedData, player);
+    for (const std::string& problem : report.problems) std::fprintf(stderr, "tresmont: %s\n", problem.c_str());
+    if (!report.repaired.empty()) {
+        std::string names;
+        for (const std::string& name : report.repaired) names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "tresmont: repaired in %s: %s\n", player.c_str(), names.c_str());
+    }
+    std::error_code ec;
+    std::filesystem::current_path(player, ec);
+    if (ec) std::fprintf(stderr, "tresmont: cannot play in %s: %s\n", player.c_str(), ec.message().c_str());
+    return installedData;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,24 +94,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    // An installed program plays in the player's own folder, made ready before anything
-    // captures the store folder; a build's program plays where it is started (its game
-    // folder), as it always has.
-    const std::filesystem::path installedData =
-        tresmont::InstalledDataFolder(programPath, TRESMONT_INSTALLED_DATA_FROM_BIN);
-    if (!installedData.empty()) {
-        const std::filesystem::path player = tresmont::PlayerFolderFromEnvironment();
-        const tresmont::PlayerFolderReport report = tresmont::PreparePlayerFolder(installedData, player);
-        for (const std::string& problem : report.problems) std::fprintf(stderr, "tresmont: %s\n", problem.c_str());
-        if (!report.repaired.empty()) {
-            std::string names;
-            for (const std::string& name : report.repaired) names += (names.empty() ? "" : ", ") + name;
-            std::fprintf(stderr, "tresmont: repaired in %s: %s\n", player.c_str(), names.c_str());
-        }
-        std::error_code ec;
-        std::filesystem::current_path(player, ec);
-        if (ec) std::fprintf(stderr, "tresmont: cannot play in %s: %s\n", player.c_str(), ec.message().c_str());
-    }
+    const std::filesystem::path installedData = EnterPlayerFolder(programPath);
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);

@@ -46,7 +46,7 @@ mkdir -p "$scratch/tree"
 dpkg-deb -x "$deb" "$scratch/tree"
 owner() {
   local path
-  path=$(ldconfig -p | awk -v lib="$1" '$1 == lib {print $NF; exit}')
+  path=$("$(command -v ldconfig || echo /sbin/ldconfig)" -p | awk -v lib="$1" '$1 == lib {print $NF; exit}')
   [ -n "$path" ] || return 1
   { dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null; } |
     head -n 1 | cut -d: -f1
