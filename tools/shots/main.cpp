@@ -19,6 +19,7 @@
 #include "records/file_names.h"
 #include "records/game_definition.h"
 #include "records/store_folder.h"
+#include "tools/shots/jackpot_shots.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ constexpr const char* kUsage =
     "usage: tresmont-shots DIR\n"
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
-    "and winning, the paylines, the paytable, the help and the feature panel; the window\n"
-    "stretched to 16:9 and the program's icon. No display is needed; Qt's offscreen\n"
-    "platform is used unless QT_QPA_PLATFORM says otherwise.\n";
+    "and winning, the paylines, the paytable, the help, the feature panel and the jackpot\n"
+    "round; the window stretched to 16:9 and the program's icon. No display is needed;\n"
+    "Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -340,6 +341,12 @@ int main(int argc, char** argv) {
                 ++shots.failures;
             }
             shots.Save(shot(), "feature-complete.png");
+
+            // The jackpot round: dials turning under the prize boxes, then a won round.
+            if (!tresmont::ShootJackpotRound(game, host, [&](const QImage& i, const char* n) { shots.Save(i, n); })) {
+                std::fprintf(stderr, "tresmont-shots: the jackpot round did not show its screens\n");
+                ++shots.failures;
+            }
 
             // The game's window stretched by the player to 16:9: the picture keeps its
             // shape, centred on black. And the program's icon, as the desktop shows it.
