@@ -141,21 +141,35 @@ void AppWindow::ShowGame() {
         showFullScreen();
     } else {
         setWindowFlag(Qt::FramelessWindowHint, false);
-        // The game gets its 800 x 600 picture unscaled under the menu bar, whatever this
+        // The game gets its 800 x 600 picture unscaled under the menu bar (larger on a
+        // dense display, where 800 x 600 would be too small to read), whatever this
         // desktop's frame and bar heights are: size it, show it, then correct by what the
         // game area actually got once the menu bar has its real height.
-        resize(800, 600 + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0));
+        const QSize area = OpeningGameArea();
+        resize(area.width(), area.height() + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0));
         showNormal();
         if (game_) {
             QApplication::processEvents();
-            resize(size() + (QSize(800, 600) - game_->size()));
+            resize(size() + (area - game_->size()));
             QApplication::processEvents();
-            resize(size() + (QSize(800, 600) - game_->size()));
+            resize(size() + (area - game_->size()));
         }
         // The larger window may be resized by the player; the other one keeps its size.
         if (!wSwitch_) setFixedSize(size());
     }
     if (game_) game_->setFocus();
+}
+
+QSize AppWindow::OpeningGameArea() const {
+    const QScreen* s = screen();
+    if (!s) return {800, 600};
+    // Room for the frame and the menu bar around the game.
+    const QSize margin(40, 40 + menuBar()->sizeHint().height());
+    // Qt counts the density in the desktop's pixels, after the desktop's own scaling (a
+    // scale factor of 2 already doubles the window), so only a dense display that the
+    // desktop does not scale grows the window here.
+    const double scale = Display::OpeningScale(s->physicalDotsPerInch(), s->availableGeometry().size(), margin);
+    return QSize(qRound(800 * scale), qRound(600 * scale));
 }
 
 QImage AppWindow::Grab() { return grab().toImage(); }

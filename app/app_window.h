@@ -55,6 +55,8 @@ private:
     void Act(const char* caption, const Action& action);
     QAction* Item(QMenu* menu, const char* caption, Action action);
     void BuildMenus();
+    // The game's area when the window opens: 800 x 600, or larger on a dense display.
+    QSize OpeningGameArea() const;
 
     TFormMainGame* form_ = nullptr;
     GameWindow* game_ = nullptr;

@@ -76,13 +76,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return cl;
 }
 
-std::string UsageText(const std::filesystem::path& settingsRoot) {
+std::string UsageText(const std::filesystem::path& settingsRoot, const std::filesystem::path& playerFolder) {
     std::string t;
     t += "usage: tresmont [/w | /W] [/32] [/nowincounter] [/runinwindow_change_setting] [--seed N]\n";
     t += "       tresmont --help | --version\n";
     t += "\n";
     t += "Tresmont, a bank-vault video slot machine: five reels, three rows, 25 lines.\n";
-    t += "Run it in its game folder (build/game), or start it with scripts/play.sh.\n";
+    t += "Installed, it plays in your own folder, " + playerFolder.string() + "\n";
+    t += "($XDG_DATA_HOME/tresmont), made and repaired at every start. A build runs in its\n";
+    t += "game folder (build/game), or start it with scripts/play.sh.\n";
     t += "\n";
     t += "Switches (the game reads them by position):\n";
     t += "  /w or /W            as the first argument: play in a window; the game stays in a\n";
@@ -104,7 +106,8 @@ std::string UsageText(const std::filesystem::path& settingsRoot) {
     t += "  SDL_AUDIODRIVER=dummy  play silently\n";
     t += "\n";
     t += "Records: the profile " + PlainName(names::kProfileFile) + " and the other data files\n";
-    t += "are kept in the folder the game runs in. The settings store, here\n";
+    t += "are kept in the folder the game runs in (and a copy of the profile in the folder of\n";
+    t += "the same name followed by Z). The settings store, here\n";
     t += "  " + settingsRoot.string() + "\n";
     t += "holds the display preferences and the copy of the profile that the game trusts.\n";
     return t;

@@ -19,8 +19,9 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// `settingsRoot`: where the settings store is on this machine, shown in the usage.
-std::string UsageText(const std::filesystem::path& settingsRoot);
+// `settingsRoot`: where the settings store is on this machine, shown in the usage;
+// `playerFolder`: where an installed game keeps this player's records.
+std::string UsageText(const std::filesystem::path& settingsRoot, const std::filesystem::path& playerFolder);
 std::string VersionText();
 
 // The lines for standard error when the game definition is not where the game runs:

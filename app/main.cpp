@@ -1,6 +1,7 @@
 // Tresmont: the program entry.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/form_main_game.h"
 #include "app/qt_dialogs.h"
+#include "assets/asset_resources.h"
 #include "platform/logging_audio.h"
 #include "platform/qt_host.h"
 #include "platform/quit_signals.h"
@@ -23,6 +25,7 @@
 #include "presentation/display.h"
 #include "records/file_names.h"
 #include "records/game_definition.h"
+#include "records/player_folder.h"
 #include "records/store_folder.h"
 
 namespace {
@@ -34,6 +37,27 @@ std::string ProgramPath(const char* argv0) {
     return std::filesystem::absolute(argv0, ec).string();
 }
 
+// An installed program plays in the player's own folder, made ready and entered before
+// anything captures the store folder; a build's program plays where it is started (its
+// game folder), as it always has. Returns the installed data folder, empty for a build.
+std::filesystem::path EnterPlayerFolder(const std::string& programPath) {
+    const std::filesystem::path installedData =
+        tresmont::InstalledDataFolder(programPath, TRESMONT_INSTALLED_DATA_FROM_BIN);
+    if (installedData.empty()) return installedData;
+    const std::filesystem::path player = tresmont::PlayerFolderFromEnvironment();
+    const tresmont::PlayerFolderReport report = tresmont::PreparePlayerFolder(installedData, player);
+    for (const std::string& problem : report.problems) std::fprintf(stderr, "tresmont: %s\n", problem.c_str());
+    if (!report.repaired.empty()) {
+        std::string names;
+        for (const std::string& name : report.repaired) names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "tresmont: repaired in %s: %s\n", player.c_str(), names.c_str());
+    }
+    std::error_code ec;
+    std::filesystem::current_path(player, ec);
+    if (ec) std::fprintf(stderr, "tresmont: cannot play in %s: %s\n", player.c_str(), ec.message().c_str());
+    return installedData;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +65,10 @@ int main(int argc, char** argv) {
     const tresmont::CommandLine commandLine = tresmont::ParseCommandLine({argv + 1, argv + argc});
     switch (commandLine.action) {
         case tresmont::CommandLine::Action::Help:
-            std::fputs(tresmont::UsageText(tresmont::SettingsStore::DefaultRoot()).c_str(), stdout);
+            std::fputs(tresmont::UsageText(tresmont::SettingsStore::DefaultRoot(),
+                                           tresmont::PlayerFolderFromEnvironment())
+                           .c_str(),
+                       stdout);
             return 0;
         case tresmont::CommandLine::Action::Version:
             std::fputs(tresmont::VersionText().c_str(), stdout);
@@ -67,9 +94,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    const std::filesystem::path installedData = EnterPlayerFolder(programPath);
+
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tresmont"));
+    // The desktop entry's name ties the window to the menu's entry and icon; the icon
+    // itself is carried too, so a build's program wears it as well.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tresmont"));
+    tresmont::InitAssetResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon/tresmont.png")));
 
     tresmont::QtHost host;
     tresmont::QtDialogs dialogs;
@@ -104,11 +138,13 @@ int main(int argc, char** argv) {
     env.seed = commandLine.seed;
     env.screen = tresmont::Display().GetCurrentScreenSettings();
 
-    // The game only says its file is damaged; whoever started it from a terminal also
-    // learns where it looked and how to start it so that it finds the file.
+    // The game only says its file is damaged; whoever started a build's program from a
+    // terminal also learns where it looked and how to start it so that it finds the file
+    // (an installed one has said above what it could not put right).
     {
         const auto folder = tresmont::StoreFolder();
-        if (!tresmont::ReadGameDefinition(tresmont::DataFileName(folder, tresmont::names::kGameDefinitionFile)))
+        if (installedData.empty() &&
+            !tresmont::ReadGameDefinition(tresmont::DataFileName(folder, tresmont::names::kGameDefinitionFile)))
             std::fputs(tresmont::MissingGameDefinitionHint(folder, programPath).c_str(), stderr);
     }
 

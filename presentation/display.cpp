@@ -2,9 +2,17 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace tresmont {
+
+namespace {
+// The picture's design: 800 x 600 at 96 pixels per inch.
+constexpr double kDesignWidth = 800.0;
+constexpr double kDesignHeight = 600.0;
+constexpr double kDesignDpi = 96.0;
+}  // namespace
 
 ScreenSettings Display::GetCurrentScreenSettings() const {
     ScreenSettings s;
@@ -24,6 +32,23 @@ int Display::ChangeRes(int width, int height, int refreshHz, int bitsPerPixel) {
     requested_ = ScreenSettings{width, height, refreshHz, bitsPerPixel};
     fullScreen_ = true;
     return 0;
+}
+
+QRectF Display::PictureRect(QSizeF window) {
+    if (window.width() <= 0 || window.height() <= 0) return {};
+    const double scale = std::min(window.width() / kDesignWidth, window.height() / kDesignHeight);
+    const QSizeF picture(kDesignWidth * scale, kDesignHeight * scale);
+    return {QPointF((window.width() - picture.width()) / 2, (window.height() - picture.height()) / 2), picture};
+}
+
+double Display::OpeningScale(double pixelsPerInch, QSize available, QSize margin) {
+    if (pixelsPerInch <= 0) return 1.0;
+    const double density = pixelsPerInch / kDesignDpi;
+    if (density < 1.5) return 1.0;
+    const double fits = std::min((available.width() - margin.width()) / kDesignWidth,
+                                 (available.height() - margin.height()) / kDesignHeight);
+    const double quarters = std::floor(std::min(density, fits) * 4.0) / 4.0;
+    return std::max(1.0, quarters);
 }
 
 QPoint Display::MapToSurface(QPoint windowPos, QSize windowSize, QSize surfaceSize) {

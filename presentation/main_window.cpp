@@ -4,8 +4,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
 
 namespace tresmont {
+
+namespace {
+// A position inside a pixel belongs to that pixel (rounding would take the last half
+// pixel of the picture past its edge).
+QPoint Floor(QPointF p) { return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))}; }
+}  // namespace
 
 GameWindow::GameWindow(GameScreen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,33 +44,48 @@ void GameWindow::ShowWindowed(bool wSwitch) {
     resize(outer - frame);
 }
 
+QRectF GameWindow::PictureInWindow() const { return Display::PictureRect(QSizeF(size())); }
+
 QRectF GameWindow::ReelAreaInWindow() const {
-    const double sx = width() / static_cast<double>(kScreenWidth);
-    const double sy = height() / static_cast<double>(kScreenHeight);
+    const QRectF picture = PictureInWindow();
+    const double scale = picture.width() / kScreenWidth;
     const QRect r = screen_.ReelWindowRect();
-    return {r.left() * sx, r.top() * sy, r.width() * sx, r.height() * sy};
+    return {picture.left() + r.left() * scale, picture.top() + r.top() * scale, r.width() * scale,
+            r.height() * scale};
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    screen_.Compose(p, QRectF(0, 0, width(), height()));
+    const QRectF picture = PictureInWindow();
+    // The bars beside or above and below the picture, when the window is not 4:3.
+    if (picture.size() != QSizeF(size())) {
+        const QRegion bars = QRegion(rect()) - QRegion(picture.toAlignedRect().adjusted(1, 1, -1, -1));
+        for (const QRect& r : bars) p.fillRect(r, Qt::black);
+    }
+    screen_.Compose(p, picture);
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
     const QPointF pos = event->position();
+    const QRectF picture = PictureInWindow();
+    if (!picture.contains(pos)) return;   // the black bars hold nothing to click
     const QRectF reels = ReelAreaInWindow();
     if (screen_.ReelSurfaceVisible && reels.contains(pos)) {
-        const QPoint at = Display::MapToSurface((pos - reels.topLeft()).toPoint(),
+        const QPoint at = Display::MapToSurface(Floor(pos - reels.topLeft()),
                                                 reels.size().toSize(), screen_.DXDraw1().Size());
         if (DXDraw1MouseDown) DXDraw1MouseDown(event->button(), at.x(), at.y());
         return;
     }
-    const QPoint at = Display::MapToSurface(pos.toPoint(), size(), screen_.DXDraw().Size());
+    const QPoint at = Display::MapToSurface(Floor(pos - picture.topLeft()), picture.size().toSize(),
+                                            screen_.DXDraw().Size());
     if (DXDrawMouseDown) DXDrawMouseDown(event->button(), at.x(), at.y());
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = Display::MapToSurface(event->position().toPoint(), size(), screen_.DXDraw().Size());
+    const QRectF picture = PictureInWindow();
+    if (!picture.contains(event->position())) return;
+    const QPoint at = Display::MapToSurface(Floor(event->position() - picture.topLeft()),
+                                            picture.size().toSize(), screen_.DXDraw().Size());
     if (DXDrawMouseMove) DXDrawMouseMove(at.x(), at.y());
 }
 

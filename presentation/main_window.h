@@ -7,9 +7,10 @@
 
 namespace tresmont {
 
-// The main window: shows the screen surface stretched over the client area, the reel
-// surface over it in the same scale, and the overlay panels; repaints whenever a
-// surface is presented. Mouse positions reach the game in surface coordinates.
+// The main window: shows the screen surface scaled smoothly to the largest 4:3 picture
+// that fits the client area, centred on black, the reel surface over it in the same
+// scale, and the overlay panels; repaints whenever a surface is presented. Mouse
+// positions reach the game in surface coordinates.
 class GameWindow : public QWidget {
 public:
     explicit GameWindow(GameScreen& screen, QWidget* parent = nullptr);
@@ -28,7 +29,9 @@ public:
     std::function<void(QChar)> FormKeyPress;
     std::function<void()> OnClose;
 
-    // Where the reel surface lies in the window (widget coordinates).
+    // Where the picture lies in the window: the largest 4:3 rectangle, centred (widget
+    // coordinates); and the reel surface within it.
+    QRectF PictureInWindow() const;
     QRectF ReelAreaInWindow() const;
 
 protected:

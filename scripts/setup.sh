@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its asset generators, tests and benchmarks
-# need, then configures and builds. Safe to run again: only missing packages are
+# Installs every Debian package the game, its asset generators, tests, benchmarks and
+# Debian package (dpkg-dev for its dependencies, the desktop files' validators) need,
+# then configures and builds. Safe to run again: only missing packages are
 # installed and the build is incremental.
 #   scripts/setup.sh [build-dir] [extra cmake args...]
 # TRESMONT_SKIP_PACKAGES=1 leaves the packages alone (another distribution, or a machine
@@ -18,6 +19,7 @@ packages=(
   fonts-liberation fonts-dejavu fonts-dejavu-core fontconfig
   xvfb xauth x11-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -6,9 +6,11 @@
 //                                                music, stings, voice, game definition
 // The voice is festival's when --festival is given and its voice is installed, else
 // espeak-ng's; sox dresses it in a small room (an in-house reverb without it).
+//   assetgen --icon-dir DIR                      the program's icon, DIR/hicolor/NxN/apps/tresmont.png
 //   assetgen --contact-sheet FILE.png            one review picture of every item
 //   assetgen --item NAME --out FILE.png          a single item, for a quick look
 
+#include "assets/gen/art_icon.h"
 #include "assets/gen/art_output.h"
 #include "assets/gen/audio_files.h"
 #include "assets/gen/game_definition.h"
@@ -37,13 +39,13 @@ bool WriteFile(const QString& path, const QByteArray& data) {
 }
 
 QByteArray ResourceList(const std::vector<tresmont::art::ManifestItem>& items,
-                        const QStringList& waveFiles) {
+                        const QStringList& otherFiles) {
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/art\">\n";
     qrc += "  <file alias=\"manifest.tsv\">manifest.tsv</file>\n";
     for (const auto& item : items)
         if (!item.file.isEmpty())
             qrc += QString("  <file alias=\"%1\">%1</file>\n").arg(item.file).toUtf8();
-    for (const QString& w : waveFiles) qrc += QString("  <file alias=\"%1\">%1</file>\n").arg(w).toUtf8();
+    for (const QString& w : otherFiles) qrc += QString("  <file alias=\"%1\">%1</file>\n").arg(w).toUtf8();
     qrc += "</qresource>\n</RCC>\n";
     return qrc;
 }
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
-    QString manifestPath = ":/src/manifest.tsv", artDir, gameDir, sheetPath, itemName, outPath;
+    QString manifestPath = ":/src/manifest.tsv", artDir, gameDir, iconDir, sheetPath, itemName, outPath;
     tresmont::audio::SpeechTools speech;
     speech.espeak = "espeak-ng";
     QString missingValue;
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
         if (a == "--manifest") manifestPath = value();
         else if (a == "--art-dir") artDir = value();
         else if (a == "--game-dir") gameDir = value();
+        else if (a == "--icon-dir") iconDir = value();
         else if (a == "--contact-sheet") sheetPath = value();
         else if (a == "--espeak") speech.espeak = value();
         else if (a == "--festival") speech.festival = value();
@@ -87,8 +90,8 @@ int main(int argc, char** argv) {
         else return Fail("unknown argument " + a);
     }
     if (!missingValue.isEmpty()) return Fail(missingValue + " needs " + WhatItNeeds(missingValue));
-    if (artDir.isEmpty() && gameDir.isEmpty() && sheetPath.isEmpty() && itemName.isEmpty())
-        return Fail("nothing to do: give --art-dir, --game-dir, --contact-sheet or --item");
+    if (artDir.isEmpty() && gameDir.isEmpty() && iconDir.isEmpty() && sheetPath.isEmpty() && itemName.isEmpty())
+        return Fail("nothing to do: give --art-dir, --game-dir, --icon-dir, --contact-sheet or --item");
 
     QFile mf(manifestPath);
     if (!mf.open(QIODevice::ReadOnly)) return Fail("cannot read manifest " + manifestPath);
@@ -112,16 +115,21 @@ int main(int argc, char** argv) {
     if (!artDir.isEmpty()) {
         QDir().mkpath(artDir);
         if (!tresmont::art::WritePictures(items, artDir, error)) return Fail(error);
-        QStringList waves;
-        if (!tresmont::audio::WriteWaveEffects(artDir, speech, waves, error)) return Fail(error);
+        QStringList listed;
+        if (!tresmont::audio::WriteWaveEffects(artDir, speech, listed, error)) return Fail(error);
+        // The window's own icon, so a game run from its build folder wears it too.
+        QDir().mkpath(artDir + "/icon");
+        if (!tresmont::art::AppIcon(256).save(artDir + "/icon/tresmont.png")) return Fail("cannot write the icon");
+        listed << "icon/tresmont.png";
         if (!WriteFile(artDir + "/manifest.tsv", manifestText)) return Fail("cannot write manifest copy");
-        if (!WriteFile(artDir + "/art.qrc", ResourceList(items, waves))) return Fail("cannot write art.qrc");
+        if (!WriteFile(artDir + "/art.qrc", ResourceList(items, listed))) return Fail("cannot write art.qrc");
     }
     if (!gameDir.isEmpty()) {
         QDir().mkpath(gameDir);
         if (!tresmont::WriteGameDefinition(gameDir, error)) return Fail(error);
         if (!tresmont::audio::WriteGameSounds(gameDir, speech, error)) return Fail(error);
     }
+    if (!iconDir.isEmpty() && !tresmont::art::WriteAppIcons(iconDir, error)) return Fail(error);
     if (!sheetPath.isEmpty()) {
         QImage sheet = tresmont::art::ContactSheet(items);
         if (!sheet.save(sheetPath)) return Fail("cannot write " + sheetPath);

@@ -62,6 +62,7 @@ TEST_F(ScratchFolder, ProgramAnswersItsOwnOptionsWithoutStarting) {
         {"help", {"--help"}, 0, true, "usage: tresmont [/w | /W]"},
         {"short help", {"-h"}, 0, true, "TRESMONT_STORE_ROOT"},
         {"help names where records live", {"--help"}, 0, true, "the copy of the profile that the game trusts"},
+        {"help names an installed game's folder", {"--help"}, 0, true, "Installed, it plays in your own folder"},
         {"help after a game switch", {"/w", "--help"}, 0, true, "/runinwindow_change_setting"},
         {"version", {"--version"}, 0, true, "Tresmont 18.071108\n"},
         {"unknown option", {"--window"}, 2, false, "tresmont: unknown option --window (see tresmont --help)"},

@@ -18,6 +18,7 @@
 #include "features/cash_diamond_feature.h"
 #include "features/vault_feature.h"
 #include "platform/virtual_host.h"
+#include "presentation/main_window.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "records/game_definition.h"
@@ -36,8 +37,8 @@ constexpr const char* kUsage =
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
     "and winning, the paylines, the paytable, the help, the feature panel, the vault, the\n"
     "jackpot round, the top-10 table and the ranking server's reply (a ranking server runs\n"
-    "inside the tool). No display is needed; Qt's offscreen platform is used unless\n"
-    "QT_QPA_PLATFORM says otherwise.\n";
+    "inside the tool); the window stretched to 16:9 and the program's icon. No display is\n"
+    "needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -530,6 +531,16 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "tresmont-shots: the jackpot round did not show its screens\n");
                 ++shots.failures;
             }
+
+            // The game's window stretched by the player to 16:9: the picture keeps its
+            // shape, centred on black. And the program's icon, as the desktop shows it.
+            {
+                game.InitScreen(true);
+                tresmont::GameWindow window(game.Screen());
+                window.resize(1280, 720);
+                shots.Save(window.grab().toImage(), "window-1280x720.png");
+            }
+            shots.Save(QImage(":/art/icon/tresmont.png"), "icon.png");
             s.ShuttingDown = true;
             result = shots.failures == 0 ? 0 : 1;
         }
