@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs every fuzz target (or the ones named) for SECONDS each, starting from its seed
+# corpus in tests/fuzz/corpus/<record>. New inputs go to a scratch corpus, so the seeds
+# in the repository stay as they are; a crash leaves its input in the current folder.
+#   tests/fuzz/run.sh BUILD-DIR SECONDS [JOBS] [target...]
+# JOBS > 1 runs that many fuzzing processes per target (libFuzzer's -jobs/-workers).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+seconds=$2
+jobs=${3:-1}
+shift 3 || shift $#
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(profile common_data game_definition feature_state gamble_record settings_store)
+
+# The longest input worth trying: a little more than the record (two for the profile).
+max_len() {
+  case $1 in
+    profile) echo 16400 ;;
+    gamble_record) echo 65600 ;;
+    game_definition) echo 1024 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+# The targets write their records for every input: a memory-backed folder makes them
+# many times faster than a disk.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for t in "${targets[@]}"; do
+  mkdir -p "$work/$t"
+  args=(-max_total_time="$seconds" -max_len="$(max_len "$t")" -print_final_stats=1 "$work/$t" "$here/corpus/$t")
+  if [ "$jobs" -gt 1 ]; then args=(-jobs="$jobs" -workers="$jobs" "${args[@]}"); fi
+  echo "== fuzz_$t for ${seconds}s"
+  if ! "$build/bin/fuzz_$t" "${args[@]}" >"$work/$t.log" 2>&1; then
+    status=1
+    tail -n 40 "$work/$t.log"
+    cat "$work"/../fuzz-*.log 2>/dev/null | tail -n 40 || true
+  fi
+  grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$work/$t.log" | tail -n 1 || true
+done
+exit $status
