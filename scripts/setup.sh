@@ -18,6 +18,7 @@ packages=(
   fonts-liberation fonts-dejavu fonts-dejavu-core fontconfig
   xvfb xauth x11-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
