@@ -11,7 +11,7 @@ seconds=$2
 jobs=${3:-1}
 shift 3 || shift $#
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(profile common_data game_definition feature_state gamble_record settings_store)
+[ ${#targets[@]} -gt 0 ] || targets=(profile common_data game_definition feature_state gamble_record settings_store number_format)
 
 # The longest input worth trying: a little more than the record (two for the profile).
 max_len() {
