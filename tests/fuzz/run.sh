@@ -6,7 +6,7 @@
 # JOBS > 1 runs that many fuzzing processes per target (libFuzzer's -jobs/-workers).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$1
+build=$(cd "$1" && pwd)
 seconds=$2
 jobs=${3:-1}
 shift 3 || shift $#
@@ -28,17 +28,22 @@ max_len() {
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+artifacts=$PWD/
 status=0
 for t in "${targets[@]}"; do
-  mkdir -p "$work/$t"
-  args=(-max_total_time="$seconds" -max_len="$(max_len "$t")" -print_final_stats=1 "$work/$t" "$here/corpus/$t")
+  mkdir -p "$work/$t/corpus"
+  args=(-max_total_time="$seconds" -max_len="$(max_len "$t")" -print_final_stats=1 -artifact_prefix="$artifacts"
+        "$work/$t/corpus" "$here/corpus/$t")
   if [ "$jobs" -gt 1 ]; then args=(-jobs="$jobs" -workers="$jobs" "${args[@]}"); fi
   echo "== fuzz_$t for ${seconds}s"
-  if ! "$build/bin/fuzz_$t" "${args[@]}" >"$work/$t.log" 2>&1; then
+  # With -jobs every process logs to fuzz-N.log in the current folder.
+  # A crashed job does not always fail the parent of -jobs: the logs tell.
+  if ! (cd "$work/$t" && "$build/bin/fuzz_$t" "${args[@]}" >run.log 2>&1) ||
+     grep -qE 'ERROR: libFuzzer|==ERROR:|fuzz check failed|runtime error:' "$work/$t"/*.log; then
     status=1
-    tail -n 40 "$work/$t.log"
-    cat "$work"/../fuzz-*.log 2>/dev/null | tail -n 40 || true
+    tail -n 40 "$work/$t"/*.log
   fi
-  grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$work/$t.log" | tail -n 1 || true
+  # Executions of all processes of the target.
+  cat "$work/$t"/*.log | awk '/stat::number_of_executed_units/ {n += $2} END {print "executions:", n + 0}'
 done
 exit $status
