@@ -11,12 +11,13 @@ seconds=$2
 jobs=${3:-1}
 shift 3 || shift $#
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(profile common_data game_definition feature_state gamble_record settings_store number_format)
+[ ${#targets[@]} -gt 0 ] || targets=(profile profile_fields common_data game_definition feature_state gamble_record settings_store number_format)
 
 # The longest input worth trying: a little more than the record (two for the profile).
 max_len() {
   case $1 in
     profile) echo 16400 ;;
+    profile_fields) echo 8100 ;;
     gamble_record) echo 65600 ;;
     game_definition) echo 1024 ;;
     *) echo 4096 ;;
