@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -48,8 +49,9 @@ TEST(CrashConsistency, RecordsSurviveSigkillAtRandomMoments) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     // Long enough for a start-up under the sanitizers and some games, short enough that
-    // kills also land during start-up and the first saves.
-    std::uniform_int_distribution<int> delayMs(5, 400);
+    // kills also land during start-up and the first saves. A slow machine that has not
+    // saved a game by the kill gets longer next time.
+    int maxDelayMs = 400;
 
     int32_t lastGames = 0;
     int killsDuringPlay = 0;
@@ -58,7 +60,7 @@ TEST(CrashConsistency, RecordsSurviveSigkillAtRandomMoments) {
         SCOPED_TRACE("kill " + std::to_string(k + 1));
         const pid_t pid = StartSimulator(folder, seed + static_cast<unsigned>(k));
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, maxDelayMs)(random)));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -67,16 +69,28 @@ TEST(CrashConsistency, RecordsSurviveSigkillAtRandomMoments) {
         ASSERT_EQ(test::FolderFault(folder), "");
         const auto file = test::ReadProfileCopy(test::ProfileFileIn(folder));
         const auto stored = test::ReadProfileCopy(test::StoreCopyIn(folder));
-        ASSERT_EQ(file.has_value(), stored.has_value()) << "the first save makes both copies together";
-        if (!file) continue;
+        // The file is written first, so a kill between the two writes of the first save
+        // leaves the file alone (which the next start takes); never the store copy alone.
+        ASSERT_TRUE(file || !stored) << "a store copy without its file";
+        if (!file) {
+            maxDelayMs = std::min(maxDelayMs * 2, 5000);
+            continue;
+        }
         ASSERT_EQ(test::ProfileFault(file->bytes), "");
-        ASSERT_EQ(test::ProfileFault(stored->bytes), "");
-        // The file is written first: at most one save ahead of the store copy.
-        EXPECT_LE(stored->gamesPlayed, file->gamesPlayed);
+        // The next start takes the copy that has seen more games.
+        const int32_t games = stored ? std::max(stored->gamesPlayed, file->gamesPlayed) : file->gamesPlayed;
+        if (stored) {
+            ASSERT_EQ(test::ProfileFault(stored->bytes), "");
+            // At most the save in flight is missing from the store copy.
+            EXPECT_LE(stored->gamesPlayed, file->gamesPlayed);
+        }
         // Nothing saved before an earlier kill is ever lost.
-        EXPECT_GE(stored->gamesPlayed, lastGames);
-        if (stored->gamesPlayed > lastGames) ++killsDuringPlay;
-        lastGames = stored->gamesPlayed;
+        EXPECT_GE(games, lastGames);
+        if (games > lastGames)
+            ++killsDuringPlay;
+        else
+            maxDelayMs = std::min(maxDelayMs * 2, 5000);
+        lastGames = games;
     }
     // Most kills must have landed while games were being saved, or the test proved little.
     EXPECT_GT(killsDuringPlay, kills / 3);
