@@ -18,6 +18,7 @@
 #include "records/file_names.h"
 #include "records/game_definition.h"
 #include "records/store_folder.h"
+#include "tools/shots/jackpot_shots.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ constexpr const char* kUsage =
     "usage: tresmont-shots DIR\n"
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
-    "and winning, the paylines, the paytable, the help and the feature panel. No display\n"
-    "is needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
+    "and winning, the paylines, the paytable, the help, the feature panel and the jackpot\n"
+    "round. No display is needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM\n"
+    "says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -338,6 +340,12 @@ int main(int argc, char** argv) {
                 ++shots.failures;
             }
             shots.Save(shot(), "feature-complete.png");
+
+            // The jackpot round: dials turning under the prize boxes, then a won round.
+            if (!tresmont::ShootJackpotRound(game, host, [&](const QImage& i, const char* n) { shots.Save(i, n); })) {
+                std::fprintf(stderr, "tresmont-shots: the jackpot round did not show its screens\n");
+                ++shots.failures;
+            }
             s.ShuttingDown = true;
             result = shots.failures == 0 ? 0 : 1;
         }
