@@ -21,6 +21,8 @@ public:
     FeatureSound* Sound = nullptr;
     // The automatic double-up or roulette of the feature's win.
     std::function<void()> AutoGamble;
+    // The best-win check at the end of a feature.
+    std::function<void()> HighScore;
     // The armoured cars after every free game and the round a golden safe opens.
     TJackpotRound* Jackpot = nullptr;
 
@@ -32,6 +34,9 @@ public:
     }
 
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
+    void CheckHighScore() override {
+        if (HighScore) HighScore();
+    }
     void OfferAutoGamble() override {
         if (AutoGamble) AutoGamble();
     }

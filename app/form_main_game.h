@@ -50,6 +50,7 @@ class TCashDiamondFeature;
 class FeatureView;
 class FeatureLinks;
 class FeatureSoundBridge;
+class THighScores;
 class TJackpotRound;
 class JackpotView;
 class JackpotSound;
@@ -71,6 +72,10 @@ public:
     virtual void SetFullScreen(bool /*on*/, bool /*wSwitch*/) {}
     virtual void SetHandCursor(bool) {}
     virtual void Repaint() {}
+    virtual void SetMenuItemEnabled(std::string_view /*item*/, bool) {}
+    // The high-score response window on a page; its "&Return to game" calls back with
+    // true, its "&Close" with false.
+    virtual void ShowRankingResponse(const std::string& /*html*/, std::function<void(bool reinit)> /*closed*/) {}
 };
 
 // The main game window's controller: it creates every object of the game in a fixed
@@ -136,6 +141,7 @@ public:
     void MenuUltrafast();
     void MenuWinCounter();
     void MenuSendHighScores();
+    void MenuViewOnlineScores();
     void MenuHelp();
     void MenuAbout();
     void MenuBorrow();
@@ -219,7 +225,18 @@ public:
     // --- the double-up -------------------------------------------------------------------
     TGamble& Gamble() { return *gamble_; }
 
+    // --- the high scores ----------------------------------------------------------------
+    THighScores& HighScores() { return *highScores_; }
+    void CheckHighScore() override;
+
 private:
+    // --- the high scores ----------------------------------------------------------------
+    class HighScoreLinks;
+    void CreateHighScores();
+    void CloseTopTen();
+    std::shared_ptr<HighScoreLinks> highScoreLinks_;
+    std::unique_ptr<THighScores> highScores_;
+
     // --- the double-up -------------------------------------------------------------------
     class GambleLinks;
     void CreateGamble();
