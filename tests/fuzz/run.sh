@@ -11,7 +11,7 @@ seconds=$2
 jobs=${3:-1}
 shift 3 || shift $#
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(profile profile_fields common_data game_definition feature_state gamble_record settings_store number_format)
+[ ${#targets[@]} -gt 0 ] || targets=(profile profile_fields common_data game_definition feature_state gamble_record settings_store number_format high_scores)
 
 # The longest input worth trying: a little more than the record (two for the profile).
 max_len() {
