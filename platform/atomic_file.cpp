@@ -27,6 +27,17 @@ AtomicWriteInterrupt& Interrupt() {
     return interrupt;
 }
 
+AtomicWriteFault& Fault() {
+    static AtomicWriteFault fault;
+    return fault;
+}
+
+// The error a test has the write of `target` fail with, 0 for none.
+int InjectedFault(const std::filesystem::path& target) {
+    const AtomicWriteFault& fault = Fault();
+    return fault ? fault(target) : 0;
+}
+
 bool WriteAll(int fd, std::span<const uint8_t> data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -61,7 +72,9 @@ std::filesystem::path WriteTemp(const std::filesystem::path& target, std::span<c
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) mode = (st.st_mode & 0777) | S_IRUSR | S_IWUSR;
     (void)::fchmod(fd, mode);
-    bool ok = WriteAll(fd, data) && (!g_durable || ::fsync(fd) == 0);
+    const int injected = InjectedFault(target);
+    if (injected != 0) errno = injected;
+    bool ok = injected == 0 && WriteAll(fd, data) && (!g_durable || ::fsync(fd) == 0);
     if (::close(fd) != 0) ok = false;
     if (!ok) {
         ::unlink(pattern.c_str());
@@ -79,10 +92,8 @@ bool Interrupted(const std::filesystem::path& target) {
 
 void SetAtomicWritesDurable(bool durable) { g_durable = durable; }
 
-namespace {
-
 // ".<target>.tmp.XXXXXX", as WriteTemp names them.
-bool IsTemporaryName(const std::string& name) {
+bool IsAtomicTemporaryName(const std::string& name) {
     constexpr std::string_view kTag = ".tmp.";
     if (name.size() < 1 + 1 + kTag.size() + 6 || name[0] != '.') return false;
     const size_t tag = name.size() - 6 - kTag.size();
@@ -90,14 +101,12 @@ bool IsTemporaryName(const std::string& name) {
     return std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-}  // namespace
-
 int RemoveStaleTemporaries(const std::filesystem::path& folder, int minAgeSeconds) {
     std::error_code ec;
     int removed = 0;
     const auto now = std::filesystem::file_time_type::clock::now();
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!IsTemporaryName(it->path().filename().string())) continue;
+        if (!IsAtomicTemporaryName(it->path().filename().string())) continue;
         std::error_code e;
         if (!it->is_regular_file(e) || e) continue;
         const auto written = it->last_write_time(e);
@@ -167,5 +176,7 @@ std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& 
 }
 
 void SetAtomicWriteInterruptForTesting(AtomicWriteInterrupt interrupt) { Interrupt() = std::move(interrupt); }
+
+void SetAtomicWriteFaultForTesting(AtomicWriteFault fault) { Fault() = std::move(fault); }
 
 }  // namespace tresmont

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tresmont {
@@ -39,5 +40,15 @@ void SetAtomicWritesDurable(bool durable);
 // the temporary file behind. Pass an empty function to remove it.
 using AtomicWriteInterrupt = std::function<bool(const std::filesystem::path& target)>;
 void SetAtomicWriteInterruptForTesting(AtomicWriteInterrupt interrupt);
+
+// Test seam for a full disk or a folder turned read-only: called before the bytes of a
+// write go out; a non-zero errno (ENOSPC, EACCES, ...) fails that write the way the
+// system would, through the same clean-up a real failure takes. Empty removes it.
+using AtomicWriteFault = std::function<int(const std::filesystem::path& target)>;
+void SetAtomicWriteFaultForTesting(AtomicWriteFault fault);
+
+// Whether a file name is one of the temporary names the writes above use (and
+// RemoveStaleTemporaries removes).
+bool IsAtomicTemporaryName(const std::string& name);
 
 }  // namespace tresmont

@@ -20,6 +20,7 @@ packages=(
   xvfb xauth x11-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   dpkg-dev desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()

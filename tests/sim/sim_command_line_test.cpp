@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -162,6 +163,27 @@ TEST_F(SimStore, ReusingAFolderContinuesFromItsRecords) {
            "continued after 30 games played there before"});
     Check({"json says so too", {"--games", "1", "--no-features", "--store", store, "--json"}, 0, true,
            "\"games_before\": 40"});
+}
+
+TEST_F(SimStore, StartUpRemovesWhatAKilledRunLeft) {
+    // A run killed during a save leaves its temporary file; one killed while checking the
+    // folder, its probe. The next start removes both once they are stale, as the game does,
+    // and leaves a fresh one alone: another run may be writing it right now.
+    const fs::path store = root_ / "run";
+    const fs::path key = store / "settings-store" / "SOFTWARE" / "MICROSOFT" / "DIRECTX";
+    fs::create_directories(key);
+    const fs::path stale[] = {store / ".58CE280F-AA03-1126-9D4D-1092BC9C921B-g.txt.tmp.a1B2c3",
+                              store / ".tresmont-sim-probe.tmp.Zz9y8X",
+                              key / ".{078BCD1E-2DEB-56F2-921C-213F0FB6EFB6}.tmp.Q1w2E3"};
+    const fs::path fresh = store / ".58CE280F-AA03-1126-9D4D-1092BC9C921B-g.txt.tmp.f4G5h6";
+    for (const fs::path& f : stale) {
+        std::ofstream(f) << "half";
+        fs::last_write_time(f, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    }
+    std::ofstream(fresh) << "half";
+    Check({"a run in the folder", {"--games", "3", "--no-features", "--store", store.string()}, 0, true, "games"});
+    for (const fs::path& f : stale) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(fresh));
 }
 
 }  // namespace

@@ -50,14 +50,17 @@ bool PrepareStore(const fs::path& folder, std::string& why) {
             return false;
         }
     }
-    // Permission bits do not tell (root, read-only mounts): try a file.
-    const fs::path probe = folder / (".tresmont-sim-probe-" + std::to_string(getpid()));
+    // Permission bits do not tell (root, read-only mounts): try a file. It is named like
+    // the temporaries of a save, so one left by a run killed right here is removed by
+    // the next start-up like theirs.
+    std::string probe = (folder / ".tresmont-sim-probe.tmp.XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
     bool writable = false;
-    {
-        std::ofstream out(probe, std::ios::binary);
-        writable = out && (out << 'x') && out.flush();
+    if (fd >= 0) {
+        writable = ::write(fd, "x", 1) == 1;
+        writable = ::close(fd) == 0 && writable;
+        ::unlink(probe.c_str());
     }
-    fs::remove(probe, ec);
     if (!writable) {
         why = "--store '" + folder.string() + "': cannot write in the folder";
         return false;

@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/record_files.h"
 #include "platform/settings_store.h"
+#include "records/file_names.h"
 #include "records/profile_store.h"
 
 namespace tresmont {
@@ -80,6 +81,9 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
             std::filesystem::create_directories(*options.storeFolder);
         // The settings store lives inside the simulation's folder, never in the player's.
         store_ = std::make_unique<SettingsStore>(*options.storeFolder / "settings-store");
+        // As the game's start-up: the temporaries of saves a killed run left go.
+        RemoveStaleTemporaries(*options.storeFolder);
+        RemoveStaleTemporaries(store_->KeyFolder(names::kStoreKey));
         profile_ = std::make_unique<ProfileStore>(state_, rng_, *store_, *options.storeFolder);
     }
     hooks_ = std::make_unique<Hooks>(state_, profile_.get());
