@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/machine_state.h"
+#include "features/vault_tables.h"
 #include "platform/atomic_file.h"
 #include "records/file_names.h"
 #include "records/store_folder.h"
@@ -50,6 +51,7 @@ std::string FolderFault(const fs::path& folder) {
         {fs::path(ProfileFileIn(folder)).filename().string(), kTeleDyneSize},
         {std::string(names::kProfileValue), kTeleDyneSize},
         {"58CE280F-AA03-1126-9D4D-1092BC9C921BGNX-CDV5.txt", 14},
+        {std::string(kVaultFile.substr(1)), VaultRecord::kSize},
         {"58CE280F-AA03-1126-9D4D-1092BC9C921B-ggh-v4.txt", 65200},
     };
     std::error_code ec;
