@@ -20,7 +20,12 @@ public:
     FeatureSound* Sound = nullptr;
     // The automatic double-up or roulette of the feature's win.
     std::function<void()> AutoGamble;
+    // The feature's start marked in the win history.
+    std::function<void()> MarkHistory;
 
+    void MarkWinHistory() override {
+        if (MarkHistory) MarkHistory();
+    }
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
     void OfferAutoGamble() override {
         if (AutoGamble) AutoGamble();

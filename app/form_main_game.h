@@ -50,6 +50,10 @@ class TCashDiamondFeature;
 class FeatureView;
 class FeatureLinks;
 class FeatureSoundBridge;
+class TGameOptions;
+class TGameWH;
+class ManagementConsole;
+struct ConsoleServices;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -181,7 +185,7 @@ public:
     // GameCycleHooks
     void CloseMainMenu() override;
     void DetachReelSurface() override {}
-    void HideOptionsPanel() override { SidePanelOpen = false; }
+    void HideOptionsPanel() override;
     void BeforePaidGame() override;
     void HideMultiplierLabel() override;
     void SetMultiplierLabel(const std::string& text) override;
@@ -205,6 +209,9 @@ public:
     void SaveProfile() override;
     void UpdateMainCap() override;
     void FeatureTriggers() override;
+    void RecordGame() override;
+    void RefreshConsole() override;
+    void ApplyMenuBarOption() override;
 
     // CreditHooks
     void DrawMeterPanel(double shownWin, bool present) override;
@@ -215,7 +222,25 @@ public:
     // --- the double-up -------------------------------------------------------------------
     TGamble& Gamble() { return *gamble_; }
 
+    // --- the options, the win history and the console --------------------------------------
+    TGameOptions& Options() { return *options_; }
+    TGameWH& WinHistory() { return *winHistory_; }
+    // The console window, made after the main window (null: none, as in most tests).
+    void SetConsole(ManagementConsole* console);
+    // What the console works with.
+    ConsoleServices ConsoleLinks();
+
 private:
+    // --- the options, the win history and the console --------------------------------------
+    class OptionLinks;
+    void CreateOptions();
+    void RouteToConsole(std::string_view action);
+    std::shared_ptr<OptionLinks> optionLinks_;
+    std::unique_ptr<TGameOptions> options_;
+    std::unique_ptr<TGameWH> winHistory_;
+    ManagementConsole* console_ = nullptr;
+    int64_t startTicks_ = 0;
+
     // --- the double-up -------------------------------------------------------------------
     class GambleLinks;
     void CreateGamble();

@@ -155,7 +155,7 @@ void TFormMainGame::DXDrawMouseDown(int x, int y) {
 }
 
 void TFormMainGame::ScreenMouseDown(int x, int y) {
-    SidePanelOpen = false;
+    HideOptionsPanel();
     cycle_->ScreenClicked();
     if (cycle_->TimedClickWaiting()) return;
     if (paytable_->HandleClick(x, y)) return;
@@ -301,7 +301,7 @@ void TFormMainGame::DXDraw1MouseDown(int x, int y) {
 }
 
 void TFormMainGame::ReelMouseDown(int x, int y) {
-    SidePanelOpen = false;
+    HideOptionsPanel();
     mainMenuShown_ = false;
     if (State.FreeGamesActive) return;
     if (gamble_ && gamble_->GambleScreenActive && !State.JackpotRoundActive) gamble_->GambleClick(x, y);
