@@ -48,12 +48,12 @@ QPushButton* TFormGStats::AddButton(const QString& text, const QString& hint) {
     return b;
 }
 
-QCheckBox* TFormGStats::AddOptionBox(Option option, const QString& text, void (TGameOptions::*set)(int, bool)) {
+QCheckBox* TFormGStats::AddOptionBox(Option option, const QString& text) {
     auto* box = new QCheckBox(text, this);
     boxes_.insert(option, box);
     buttons_.insert(text, box);
-    connect(box, &QCheckBox::clicked, this, [this, set](bool on) {
-        if (c_.Options) (c_.Options->*set)(on ? 1 : 0, false);
+    connect(box, &QCheckBox::clicked, this, [this, box, option]() {
+        if (c_.Options) c_.Options->Set(option, box->isChecked() ? 1 : 0);
     });
     return box;
 }
@@ -131,17 +131,12 @@ QWidget* TFormGStats::BuildOptionsPage() {
     auto* sound = new QGroupBox(QStringLiteral("Sound"), page);
     auto* soundLayout = new QVBoxLayout(sound);
     soundLayout->setSpacing(1);
-    soundLayout->addWidget(AddOptionBox(Option::Sounds, QStringLiteral("&Play general sounds"), &TGameOptions::SetPlaySounds));
-    soundLayout->addWidget(AddOptionBox(Option::FeatureMusic, QStringLiteral("Play &music during free games"),
-                                        &TGameOptions::SetPlayFeatureMusic));
-    soundLayout->addWidget(AddOptionBox(Option::WinMusic, QStringLiteral("Play m&usic during win payouts"),
-                                        &TGameOptions::SetPlayWinMusic));
-    soundLayout->addWidget(AddOptionBox(Option::Voiceovers, QStringLiteral("Play &greetings on game startup"),
-                                        &TGameOptions::SetPlayVoiceovers));
-    soundLayout->addWidget(AddOptionBox(Option::SpinBeep, QStringLiteral("Play a &sound as reels start spinning"),
-                                        &TGameOptions::SetPlaySpinBeep));
-    soundLayout->addWidget(AddOptionBox(Option::ScatterSounds, QStringLiteral("&Play sound as scatter symbols land"),
-                                        &TGameOptions::SetPlayScatterSounds));
+    soundLayout->addWidget(AddOptionBox(Option::Sounds, QStringLiteral("&Play general sounds")));
+    soundLayout->addWidget(AddOptionBox(Option::FeatureMusic, QStringLiteral("Play &music during free games")));
+    soundLayout->addWidget(AddOptionBox(Option::WinMusic, QStringLiteral("Play m&usic during win payouts")));
+    soundLayout->addWidget(AddOptionBox(Option::Voiceovers, QStringLiteral("Play &greetings on game startup")));
+    soundLayout->addWidget(AddOptionBox(Option::SpinBeep, QStringLiteral("Play a &sound as reels start spinning")));
+    soundLayout->addWidget(AddOptionBox(Option::ScatterSounds, QStringLiteral("&Play sound as scatter symbols land")));
     auto* allRow = new QHBoxLayout;
     // Both buttons carry the same text, so each is kept under its own name.
     auto* allOn = new QPushButton(QStringLiteral("&All sounds on"), sound);
@@ -174,18 +169,16 @@ QWidget* TFormGStats::BuildOptionsPage() {
         mark->setAlignment(i == 0 ? Qt::AlignLeft : i == 4 ? Qt::AlignRight : Qt::AlignHCenter);
         payoutLayout->addWidget(mark, 1, i);
     }
-    connect(payout_, &QSlider::valueChanged, this, [this](int position) {
-        if (c_.Options) c_.Options->SetPayoutMode(position, false);
+    connect(payout_, &QSlider::valueChanged, this, [this]() {
+        if (c_.Options) c_.Options->SetPayoutMode(payout_->value(), false);
     });
     grid->addWidget(payout, 1, 0);
 
     auto* play = new QGroupBox(QStringLiteral("Gameplay"), page);
     auto* playLayout = new QGridLayout(play);
     playLayout->setVerticalSpacing(3);
-    playLayout->addWidget(AddOptionBox(Option::WinCounter, QStringLiteral("Wincounter on - count wins up gradually"),
-                                       &TGameOptions::SetWinCounter), 0, 0, 1, 4);
-    playLayout->addWidget(AddOptionBox(Option::AutoplayOffAfterFeature, QStringLiteral("Turn autoplay off after feature"),
-                                       &TGameOptions::SetAutoplayOffAfterFeature), 1, 0, 1, 4);
+    playLayout->addWidget(AddOptionBox(Option::WinCounter, QStringLiteral("Wincounter on - count wins up gradually")), 0, 0, 1, 4);
+    playLayout->addWidget(AddOptionBox(Option::AutoplayOffAfterFeature, QStringLiteral("Turn autoplay off after feature")), 1, 0, 1, 4);
     playLayout->addWidget(new QLabel(QStringLiteral("Feature Autostart Timer"), play), 2, 0);
     timerValue_ = new QLabel(play);
     values_.insert(QStringLiteral("Feature Autostart Timer"), timerValue_);
@@ -218,9 +211,9 @@ QWidget* TFormGStats::BuildOptionsPage() {
     followBest_ = new QCheckBox(QStringLiteral("Automatically set at level of best highscore"), play);
     followBest_->setChecked(true);
     buttons_.insert(followBest_->text(), followBest_);
-    connect(followBest_, &QCheckBox::clicked, this, [this](bool on) {
+    connect(followBest_, &QCheckBox::clicked, this, [this]() {
         if (!c_.State) return;
-        c_.State->AutoCutoffFollowsBest = on ? 1 : 0;
+        c_.State->AutoCutoffFollowsBest = followBest_->isChecked() ? 1 : 0;
         if (c_.SaveProfile) c_.SaveProfile();
     });
     playLayout->addWidget(followBest_, 6, 0, 1, 4);
@@ -229,15 +222,12 @@ QWidget* TFormGStats::BuildOptionsPage() {
     auto* graphics = new QGroupBox(QStringLiteral("Graphics"), page);
     auto* graphicsLayout = new QVBoxLayout(graphics);
     graphicsLayout->setSpacing(1);
-    graphicsLayout->addWidget(AddOptionBox(Option::AnimateSunDisk, QStringLiteral("Play extra animations during free games"),
-                                           &TGameOptions::SetAnimateSunDisk));
+    graphicsLayout->addWidget(AddOptionBox(Option::AnimateSunDisk, QStringLiteral("Play extra animations during free games")));
     graphicsLayout->addWidget(AddOptionBox(Option::Ultrafast,
-                                           QStringLiteral("Play in &ultrafast mode - reel speeds are greatly increased"),
-                                           &TGameOptions::SetUltrafast));
+                                           QStringLiteral("Play in &ultrafast mode - reel speeds are greatly increased")));
     graphicsLayout->addWidget(AddOptionBox(Option::RunInWindow,
                                            QStringLiteral("Run the game in a window. Use when your system is not able to "
-                                                          "properly run the game fullscreen (requires game restart)"),
-                                           &TGameOptions::SetRunInWindow));
+                                                          "properly run the game fullscreen (requires game restart)")));
     grid->addWidget(graphics, 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);

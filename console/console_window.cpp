@@ -65,7 +65,7 @@ TFormGStats::TFormGStats(ConsoleServices services, QWidget* game)
     pages_->addTab(BuildShortcutsPage(), QStringLiteral("Keyboard Shortcuts"));
     layout->addWidget(pages_, 1);
     layout->addWidget(BuildBottomStrip());
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { PageShown(index); });
+    connect(pages_, &QTabWidget::currentChanged, this, [this]() { PageShown(pages_->currentIndex()); });
 
     // Creation: the statistics, and on a wide desktop the window box is of no use: the
     // game plays in a window there whatever it says.

@@ -86,7 +86,7 @@ private:
     QWidget* BuildShortcutsPage();
     QWidget* BuildBottomStrip();
     QPushButton* AddButton(const QString& text, const QString& hint = {});
-    QCheckBox* AddOptionBox(Option option, const QString& text, void (TGameOptions::*set)(int, bool));
+    QCheckBox* AddOptionBox(Option option, const QString& text);
     QLabel* AddValue(const QString& caption);
     void ReturnToGame();
     void PageShown(int index);

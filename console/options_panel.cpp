@@ -75,13 +75,13 @@ OptionsPanel::OptionsPanel(TGameOptions& options, MachineState& state, Actions a
         grid->addWidget(a, row, 0, 1, 2);
         grid->addWidget(b, row++, 2, 1, 2);
     };
-    pair(Box(Option::Sounds, QStringLiteral("Play sounds"), &TGameOptions::SetPlaySounds),
-         Box(Option::FeatureMusic, QStringLiteral("Play feature music"), &TGameOptions::SetPlayFeatureMusic));
-    pair(Box(Option::WinMusic, QStringLiteral("Play win music"), &TGameOptions::SetPlayWinMusic),
-         Box(Option::Voiceovers, QStringLiteral("Play voiceovers"), &TGameOptions::SetPlayVoiceovers));
-    pair(Box(Option::SpinBeep, QStringLiteral("Play sound for mouse clicks"), &TGameOptions::SetPlaySpinBeep),
-         Box(Option::ScatterSounds, QStringLiteral("Play scatter sounds"), &TGameOptions::SetPlayScatterSounds));
-    QCheckBox* grandpot = Box(Option::GrandpotSounds, QStringLiteral("Play Grandpot sounds"), &TGameOptions::SetPlayGrandpotSounds);
+    pair(Box(Option::Sounds, QStringLiteral("Play sounds")),
+         Box(Option::FeatureMusic, QStringLiteral("Play feature music")));
+    pair(Box(Option::WinMusic, QStringLiteral("Play win music")),
+         Box(Option::Voiceovers, QStringLiteral("Play voiceovers")));
+    pair(Box(Option::SpinBeep, QStringLiteral("Play sound for mouse clicks")),
+         Box(Option::ScatterSounds, QStringLiteral("Play scatter sounds")));
+    QCheckBox* grandpot = Box(Option::GrandpotSounds, QStringLiteral("Play Grandpot sounds"));
     grandpot->hide();
     auto* allOn = new QPushButton(QStringLiteral("All sound on"), body_);
     allOn->setToolTip(QStringLiteral("Turn all sounds in the game ON"));
@@ -92,17 +92,15 @@ OptionsPanel::OptionsPanel(TGameOptions& options, MachineState& state, Actions a
     connect(allOn, &QPushButton::clicked, this, [this] { options_.SetAllSounds(1); });
     connect(allOff, &QPushButton::clicked, this, [this] { options_.SetAllSounds(0); });
     pair(allOn, allOff);
-    pair(Box(Option::WinCounter, QStringLiteral("Wincounter on"), &TGameOptions::SetWinCounter),
-         Box(Option::Ultrafast, QStringLiteral("Play Ultrafast+"), &TGameOptions::SetUltrafast));
-    pair(Box(Option::RunInWindow, QStringLiteral("Run in desktop window"), &TGameOptions::SetRunInWindow),
-         Box(Option::FullScreen, QStringLiteral("Run game fullscreen"), &TGameOptions::SetFullScreen));
-    pair(Box(Option::AutoplayOffAfterFeature, QStringLiteral("Autoplay off after feature"),
-             &TGameOptions::SetAutoplayOffAfterFeature),
-         Box(Option::WinsInDollars, QStringLiteral("Show wins in dollars"), nullptr));
-    pair(Box(Option::ShowMainMenu, QStringLiteral("Show menu screen"), &TGameOptions::SetShowMainMenu),
-         Box(Option::ShowMenuBar, QStringLiteral("Show top menu bar"), &TGameOptions::SetShowMenuBar));
-    QCheckBox* linked = Box(Option::LinkedJackpots, QStringLiteral("Play Grandpot online jackpots"),
-                            &TGameOptions::SetPlayLinkedJackpots);
+    pair(Box(Option::WinCounter, QStringLiteral("Wincounter on")),
+         Box(Option::Ultrafast, QStringLiteral("Play Ultrafast+")));
+    pair(Box(Option::RunInWindow, QStringLiteral("Run in desktop window")),
+         Box(Option::FullScreen, QStringLiteral("Run game fullscreen")));
+    pair(Box(Option::AutoplayOffAfterFeature, QStringLiteral("Autoplay off after feature")),
+         Box(Option::WinsInDollars, QStringLiteral("Show wins in dollars")));
+    pair(Box(Option::ShowMainMenu, QStringLiteral("Show menu screen")),
+         Box(Option::ShowMenuBar, QStringLiteral("Show top menu bar")));
+    QCheckBox* linked = Box(Option::LinkedJackpots, QStringLiteral("Play Grandpot online jackpots"));
     linked->hide();
 
     // The feature timer: a click on its value sets it to one second.
@@ -128,7 +126,8 @@ OptionsPanel::OptionsPanel(TGameOptions& options, MachineState& state, Actions a
     grid->addWidget(new QLabel(QStringLiteral("Set Reel Speed:"), body_), row, 0);
     speed_ = new QSlider(Qt::Horizontal, body_);
     speed_->setRange(1, kMaxReelSpeed);
-    connect(speed_, &QSlider::valueChanged, this, [this](int v) { options_.SetReelSpeed(v); });
+    // The bar passes its own position, whoever moved it.
+    connect(speed_, &QSlider::valueChanged, this, [this]() { options_.SetReelSpeed(speed_->value()); });
     grid->addWidget(speed_, row, 1, 1, 2);
     auto* speedRow = new QHBoxLayout;
     speedValue_ = new QLabel(body_);
@@ -151,7 +150,7 @@ OptionsPanel::OptionsPanel(TGameOptions& options, MachineState& state, Actions a
     payout_->setRange(1, 5);
     payout_->setPageStep(1);
     payout_->setTickPosition(QSlider::TicksBelow);
-    connect(payout_, &QSlider::valueChanged, this, [this](int v) { options_.SetPayoutMode(v); });
+    connect(payout_, &QSlider::valueChanged, this, [this]() { options_.SetPayoutMode(payout_->value()); });
     add(payout_);
     auto* ends = new QHBoxLayout;
     ends->addWidget(new QLabel(QStringLiteral("Low"), body_));
@@ -181,14 +180,11 @@ OptionsPanel::OptionsPanel(TGameOptions& options, MachineState& state, Actions a
 
 OptionsPanel::~OptionsPanel() { options_.RemoveControls(this); }
 
-QCheckBox* OptionsPanel::Box(Option option, const QString& text, void (TGameOptions::*set)(int, bool)) {
+QCheckBox* OptionsPanel::Box(Option option, const QString& text) {
     auto* box = new QCheckBox(text, body_);
     boxes_.insert(option, box);
     buttons_.insert(text, box);
-    connect(box, &QCheckBox::clicked, this, [this, set, option](bool on) {
-        if (set) (options_.*set)(on ? 1 : 0, false);
-        else if (option == Option::WinsInDollars) options_.ToggleShowWinsInDollars();
-    });
+    connect(box, &QCheckBox::clicked, this, [this, box, option]() { options_.Set(option, box->isChecked() ? 1 : 0); });
     return box;
 }
 
@@ -223,6 +219,7 @@ void OptionsPanel::Place() {
     const double sy = game && game->height() > 0 ? game->height() / 600.0 : 1.0;
     // Tucked away, only the tab stays on screen; the body is not drawn at that height.
     body_->setVisible(shown_);
+    tab_->setVisible(!shown_);
     const int y = static_cast<int>((shown_ ? 45 : 81) * sy);
     const int height = shown_ ? static_cast<int>(kShownHeight * sy) : 50;
     setGeometry(shown_ ? 0 : -(kWidth - kTabWidth), y, kWidth, height);
@@ -237,7 +234,7 @@ void OptionsPanel::mousePressEvent(QMouseEvent* event) {
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == tab_) {
-            options_.ShowOptionsPanel(!shown_);
+            options_.ShowOptionsPanel(true);
             return true;
         }
         if (watched == timerValue_) {

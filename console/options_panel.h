@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QCheckBox* Box(Option option, const QString& text, void (TGameOptions::*set)(int, bool));
+    QCheckBox* Box(Option option, const QString& text);
     void Place();
 
     TGameOptions& options_;

@@ -162,6 +162,33 @@ void TGameOptions::ShowOptionsPanel(bool shown) {
     for (OptionControls* c : controls_) c->PlaceOptionsPanel(shown);
 }
 
+void TGameOptions::Set(Option option, int v) {
+    switch (option) {
+        case Option::Sounds: SetPlaySounds(v); break;
+        case Option::FeatureMusic: SetPlayFeatureMusic(v); break;
+        case Option::WinMusic: SetPlayWinMusic(v); break;
+        case Option::Voiceovers: SetPlayVoiceovers(v); break;
+        case Option::SpinBeep: SetPlaySpinBeep(v); break;
+        case Option::ScatterSounds: SetPlayScatterSounds(v); break;
+        case Option::GrandpotSounds: SetPlayGrandpotSounds(v); break;
+        case Option::WinCounter: SetWinCounter(v); break;
+        case Option::RunInWindow: SetRunInWindow(v); break;
+        case Option::FullScreen: SetFullScreen(v); break;
+        case Option::FeatureTimer: SetFeatureTimer(v); break;
+        case Option::AutoplayOffAfterFeature: SetAutoplayOffAfterFeature(v); break;
+        case Option::WinsInDollars: ToggleShowWinsInDollars(); break;
+        case Option::ShowMainMenu: SetShowMainMenu(v); break;
+        case Option::ShowMenuBar: SetShowMenuBar(v); break;
+        case Option::Ultrafast: SetUltrafast(v); break;
+        case Option::ReelSpeed: SetReelSpeed(v); break;
+        case Option::PayoutMode: SetPayoutMode(v); break;
+        case Option::LinkedJackpots: SetPlayLinkedJackpots(v); break;
+        case Option::AnimateSunDisk: SetAnimateSunDisk(v); break;
+        case Option::FastBars: ToggleFastBars(); break;
+        case Option::Stealth: ToggleStealth(); break;
+    }
+}
+
 void TGameOptions::RefreshAllOptions() {
     SetUltrafast(0, true);
     SetWinCounter(0, true);

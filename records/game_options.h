@@ -111,6 +111,9 @@ public:
     void ToggleFastBars();
     void ToggleStealth();
     void ShowOptionsPanel(bool shown);
+    // The operation of an option's check box with its new state (the console and the
+    // panel bind every box through this).
+    void Set(Option option, int value);
     // Every control from the state, in the start-up order, then the profile saved.
     void RefreshAllOptions();
 

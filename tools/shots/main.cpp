@@ -1,8 +1,9 @@
 // tresmont-shots DIR: renders, off-screen, 800 x 600 pictures of what the game window
 // shows, by playing the real program's controller on virtual time in a scratch folder.
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <unistd.h>
 
 #include "app/form_main_game.h"
+#include "console/console_window.h"
+#include "console/options_panel.h"
 #include "gamble/gamble.h"
 #include "features/cash_diamond_feature.h"
 #include "platform/virtual_host.h"
@@ -27,7 +30,8 @@ constexpr const char* kUsage =
     "usage: tresmont-shots DIR\n"
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
-    "and winning, the paylines, the paytable, the help and the feature panel. No display\n"
+    "and winning, the paylines, the paytable, the help, the feature panel, the side\n"
+    "options panel and the pages of the management console. No display\n"
     "is needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
@@ -138,6 +142,66 @@ private:
     bool safeTaken_ = false;
 };
 
+// Roulette double-ups on a spread of bets, so the statistics have something to show.
+void PlayRoulettes(TFormMainGame& game) {
+    auto& s = game.State;
+    s.UltrafastMode = 1;
+    constexpr int kBets[] = {17, 42, 43, 41, 44, 37, 38, 39, 40, 45, 8, 23, 42, 41, 46, 32, 43, 44, 2, 40};
+    for (int round = 0; round < 3; ++round) {
+        for (int bet : kBets) {
+            s.GambleActive = false;
+            s.GameInProgress = false;
+            s.Win = 400;
+            game.Gamble().StartRoulette();
+            if (!game.Gamble().GambleScreenActive) continue;
+            game.Gamble().PlaceBet(bet);
+            if (game.Gamble().GambleScreenActive) game.Gamble().CloseGamble();
+        }
+    }
+    s.UltrafastMode = 0;
+    s.Win = s.DisplayedWin = 0;
+    game.InitScreen(true);
+}
+
+// The side options panel slid in over the game, and the console on each of its pages.
+void TakeConsoleShots(TFormMainGame& game, Shots& shots) {
+    PlayRoulettes(game);
+    game.Common().ShowWinsInDollars = false;
+    game.DrawMeterPanel(game.State.DisplayedWin, true);
+    game.InitScreen(true);
+    {
+        QWidget screen;
+        screen.resize(800, 600);
+        auto* panel = new tresmont::OptionsPanel(game.Options(), game.State, {}, &screen);
+        game.Options().RefreshAllOptions();
+        game.Options().ShowOptionsPanel(true);
+        QImage picture = game.Screen().ComposeImage();
+        QPainter p(&picture);
+        p.drawPixmap(panel->pos(), panel->grab());
+        p.end();
+        shots.Save(picture, "options-panel.png");
+        game.Options().ShowOptionsPanel(false);
+    }
+    tresmont::TFormGStats console(game.ConsoleLinks());
+    game.SetConsole(&console);
+    struct Page {
+        const char* page;
+        const char* file;
+    };
+    const Page pages[] = {{"Game Statistics", "console-statistics.png"},
+                          {"Game Options", "console-options.png"},
+                          {"Roulette Stats", "console-roulette-stats.png"},
+                          {"Roulette Draws Chart", "console-draws.png"},
+                          {"Keyboard Shortcuts", "console-shortcuts.png"}};
+    for (const Page& page : pages) {
+        game.MenuOpenConsole(page.page);
+        QApplication::processEvents();
+        shots.Save(console.grab().toImage(), page.file);
+    }
+    console.hide();
+    game.SetConsole(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +220,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
     if (!shots.dir.exists() && !QDir().mkpath(shots.dir.path())) {
         std::fprintf(stderr, "tresmont-shots: cannot create %s\n", argv[1]);
@@ -338,6 +402,7 @@ int main(int argc, char** argv) {
                 ++shots.failures;
             }
             shots.Save(shot(), "feature-complete.png");
+            TakeConsoleShots(game, shots);
             s.ShuttingDown = true;
             result = shots.failures == 0 ? 0 : 1;
         }
