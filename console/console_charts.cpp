@@ -60,7 +60,7 @@ void TFormGStats::DrawHistoryChart() {
     marks->setColor(QColor(0x00, 0xB0, 0x00));
     marks->setBorderColor(QColor(0x00, 0x80, 0x00));
     marks->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    marks->setMarkerSize(5);
+    marks->setMarkerSize(3);
     double top = 100;
     for (const auto& p : d.Line) {
         line->append(p.X, p.Y);
@@ -72,7 +72,8 @@ void TFormGStats::DrawHistoryChart() {
     }
     QValueAxis* x = Axis(historyChart_, Qt::AlignBottom, 1, TGameWH::kGames, "%d");
     x->setTickCount(9);
-    QValueAxis* y = Axis(historyChart_, Qt::AlignLeft, 0, std::min(top * 1.1, 1e6), "%.0f%%");
+    QValueAxis* y = Axis(historyChart_, Qt::AlignLeft, 0, std::min(top * 1.05, 1e6), "%.0f%%");
+    y->applyNiceNumbers();
     Attach(historyChart_, line, x, y);
     Attach(historyChart_, marks, x, y);
     historyChart_->setTitle(QString::fromStdString(d.Title));
@@ -92,7 +93,7 @@ void TFormGStats::DrawRouletteChart() {
     drawn->setPointsVisible(true);
     drawn->setPointLabelsVisible(d.ValueMarks);
     drawn->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    drawn->setPointLabelsClipping(false);
+    drawn->setPointLabelsClipping(true);
     auto* bets = new QScatterSeries;
     bets->setName(QStringLiteral("Your bet"));
     bets->setColor(QColor(0xE0, 0x90, 0x10));
@@ -108,9 +109,15 @@ void TFormGStats::DrawRouletteChart() {
         bets->append(x, d.Bet[i]);
         hits->append(x, d.Hits[i]);
     }
-    QValueAxis* x = Axis(drawsChart_, Qt::AlignBottom, 0.5, std::max<double>(1, d.Drawn.size()) + 0.5, "%d");
-    QValueAxis* y = Axis(drawsChart_, Qt::AlignLeft, 0, 37, "%d");
-    y->setTickCount(7);
+    const int plays = std::max<int>(1, static_cast<int>(d.Drawn.size()));
+    QValueAxis* x = Axis(drawsChart_, Qt::AlignBottom, 0.5, plays + 0.5, "%d");
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(std::max(1, plays / 10));
+    QValueAxis* y = Axis(drawsChart_, Qt::AlignLeft, 0, 36, "%d");
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(6);
     Attach(drawsChart_, hits, x, y);
     Attach(drawsChart_, bets, x, y);
     Attach(drawsChart_, drawn, x, y);
@@ -135,6 +142,7 @@ void TFormGStats::RefreshRouletteStats() {
                 item->setText(QString::fromStdString(*cells[c]));
             }
         }
+        table_->resizeColumnsToContents();
         table_->setUpdatesEnabled(true);
     }
     for (size_t i = 0; i < m.Charts.size(); ++i) {
@@ -146,15 +154,17 @@ void TFormGStats::RefreshRouletteStats() {
         QPieSlice* won = pie->append(QStringLiteral("Won"), m.Charts[i].Won);
         lost->setColor(kLost);
         won->setColor(kWon);
-        pie->setPieSize(0.62);
-        if (m.Charts[i].Lost + m.Charts[i].Won > 0) {
-            for (QPieSlice* s : {lost, won}) {
-                s->setLabel(s->label() + QStringLiteral(" ") + QString::number(s->value()));
-                s->setLabelVisible(s->value() > 0);
-                QFont f = s->labelFont();
-                f.setPointSize(7);
-                s->setLabelFont(f);
-            }
+        pie->setPieSize(0.9);
+        // The counts sit inside their slices: the charts are too small for labels beside them.
+        for (QPieSlice* s : {lost, won}) {
+            s->setLabel(QString::number(s->value()));
+            s->setLabelVisible(s->value() > 0);
+            s->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+            s->setLabelColor(Qt::white);
+            QFont f = s->labelFont();
+            f.setPointSize(7);
+            f.setBold(true);
+            s->setLabelFont(f);
         }
         chart->addSeries(pie);
     }
@@ -165,7 +175,7 @@ void TFormGStats::RefreshRouletteStats() {
         won->setColor(kWon);
         lost->setColor(kLost);
         QStringList names;
-        const char* const shortNames[] = {"Str", "R/B", "E/O", "12s", "1/2"};
+        const char* const shortNames[] = {"Number", "Red/Black", "Even/Odd", "Dozens", "Halves"};
         int top = 1;
         for (size_t i = 0; i < m.Charts.size(); ++i) {
             *won << m.Charts[i].Won;
@@ -182,6 +192,8 @@ void TFormGStats::RefreshRouletteStats() {
         QFont f = x->labelsFont();
         f.setPointSize(6);
         x->setLabelsFont(f);
+        // Upright names fit the narrow chart; lying flat they would be cut to "...".
+        x->setLabelsAngle(-90);
         bars_->addAxis(x, Qt::AlignBottom);
         series->attachAxis(x);
         QValueAxis* y = Axis(bars_, Qt::AlignLeft, 0, top, "%d");

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,10 +30,11 @@ QChartView* ChartView(QChart* chart, QWidget* parent) {
     return view;
 }
 
-QChart* SmallChart() {
+QChart* SmallChart(int titlePoints = 7) {
     auto* chart = new QChart;
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     QFont title = chart->titleFont();
-    title.setPointSize(7);
+    title.setPointSize(titlePoints);
     title.setBold(true);
     chart->setTitleFont(title);
     chart->setBackgroundRoundness(0);
@@ -125,6 +127,10 @@ QWidget* TFormGStats::BuildStatisticsPage() {
 
 QWidget* TFormGStats::BuildOptionsPage() {
     auto* page = new QWidget(this);
+    // Every option text whole on one line, the longest one included.
+    QFont compact = page->font();
+    compact.setPointSizeF(8);
+    page->setFont(compact);
     auto* grid = new QGridLayout(page);
     grid->setVerticalSpacing(4);
 
@@ -172,6 +178,7 @@ QWidget* TFormGStats::BuildOptionsPage() {
     connect(payout_, &QSlider::valueChanged, this, [this]() {
         if (c_.Options) c_.Options->SetPayoutMode(payout_->value(), false);
     });
+    payoutLayout->setRowStretch(2, 1);
     grid->addWidget(payout, 1, 0);
 
     auto* play = new QGroupBox(QStringLiteral("Gameplay"), page);
@@ -217,6 +224,7 @@ QWidget* TFormGStats::BuildOptionsPage() {
         if (c_.SaveProfile) c_.SaveProfile();
     });
     playLayout->addWidget(followBest_, 6, 0, 1, 4);
+    playLayout->setRowStretch(7, 1);
     grid->addWidget(play, 0, 1, 2, 1);
 
     auto* graphics = new QGroupBox(QStringLiteral("Graphics"), page);
@@ -247,27 +255,25 @@ QWidget* TFormGStats::BuildRouletteStatsPage() {
     table_->verticalHeader()->setDefaultSectionSize(18);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setColumnWidth(0, 118);
-    table_->setColumnWidth(1, 78);
-    table_->setColumnWidth(2, 70);
-    table_->setColumnWidth(3, 42);
     QFont small = table_->font();
-    small.setPointSize(8);
+    small.setPointSize(7);
     table_->setFont(small);
+    table_->horizontalHeader()->setFont(small);
+    table_->verticalHeader()->setDefaultSectionSize(16);
     groupLayout->addWidget(table_);
     layout->addWidget(group, 1);
 
     auto* charts = new QGridLayout;
     charts->setSpacing(2);
     for (int i = 0; i < 5; ++i) {
-        pies_[i] = SmallChart();
+        pies_[i] = SmallChart(6);
         charts->addWidget(ChartView(pies_[i], page), i / 3, i % 3);
     }
-    bars_ = SmallChart();
+    bars_ = SmallChart(6);
     charts->addWidget(ChartView(bars_, page), 1, 2);
     auto* chartBox = new QWidget(page);
     chartBox->setLayout(charts);
-    chartBox->setFixedWidth(390);
+    chartBox->setFixedWidth(370);
     layout->addWidget(chartBox);
     return page;
 }

@@ -61,8 +61,8 @@ OptionsPanel::OptionsPanel(TGameOptions& options, MachineState& state, Actions a
     outer->addWidget(tab_);
 
     auto* grid = new QGridLayout(body_);
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(1);
+    grid->setContentsMargins(8, 4, 8, 8);
+    grid->setVerticalSpacing(7);
     auto* close = new QPushButton(QStringLiteral("x"), body_);
     close->setFixedSize(18, 18);
     buttons_.insert(QStringLiteral("x"), close);

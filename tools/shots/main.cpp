@@ -165,6 +165,12 @@ void PlayRoulettes(TFormMainGame& game) {
 
 // The side options panel slid in over the game, and the console on each of its pages.
 void TakeConsoleShots(TFormMainGame& game, Shots& shots) {
+    // A few hundred more games, so the win history has a story to tell.
+    for (int i = 0; i < 400; ++i) {
+        game.State.UltrafastMode = 1;
+        game.FormKeyDown(' ', false, false, false);
+    }
+    game.State.UltrafastMode = 0;
     PlayRoulettes(game);
     game.Common().ShowWinsInDollars = false;
     game.DrawMeterPanel(game.State.DisplayedWin, true);
