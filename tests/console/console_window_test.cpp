@@ -219,8 +219,14 @@ TEST_F(Console, RouletteStatisticsAndTheDrawsChartShowTheGambleHistory) {
     EXPECT_EQ(console->Pies()[0]->title(), QStringLiteral("NUMBER SELECTION"));
     auto* straight = qobject_cast<QPieSeries*>(console->Pies()[0]->series()[0]);
     ASSERT_EQ(straight->count(), 2);
-    EXPECT_TRUE(straight->slices()[0]->label().startsWith("Lost"));
+    // "Lost" first, then "Won", each slice labelled with its count.
+    r.Statistics[stats::kStraightLost] = 4;
+    form->MenuOpenConsole("Game Options");
+    form->MenuOpenConsole("Roulette Stats");
+    straight = qobject_cast<QPieSeries*>(console->Pies()[0]->series()[0]);
+    EXPECT_EQ(straight->slices()[0]->value(), 4);
     EXPECT_EQ(straight->slices()[1]->value(), 1);
+    EXPECT_EQ(straight->slices()[1]->label(), QStringLiteral("1"));
     EXPECT_EQ(console->StatisticsBars()->series().size(), 1);
 }
 
