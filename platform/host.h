@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -61,6 +62,7 @@ public:
         {
             std::lock_guard<std::mutex> lock(postedMutex_);
             posted_.push_back(std::move(work));
+            anyPosted_.store(true, std::memory_order_release);
         }
         postedCv_.notify_all();
         WakeForPosted();
@@ -71,18 +73,18 @@ protected:
     virtual void WakeForPosted() {}
     // On the game's thread: runs the work posted so far, in order; returns how much ran.
     int RunPosted() {
+        // Every pump asks; almost always nothing is waiting, so no lock is taken then.
+        if (!anyPosted_.load(std::memory_order_acquire)) return 0;
         std::deque<std::function<void()>> work;
         {
             std::lock_guard<std::mutex> lock(postedMutex_);
             work.swap(posted_);
+            anyPosted_.store(false, std::memory_order_relaxed);
         }
         for (auto& w : work) w();
         return static_cast<int>(work.size());
     }
-    bool HasPosted() const {
-        std::lock_guard<std::mutex> lock(postedMutex_);
-        return !posted_.empty();
-    }
+    bool HasPosted() const { return anyPosted_.load(std::memory_order_acquire); }
     // Waits up to `ms` real milliseconds for work to be posted; true when some is waiting.
     bool WaitForPosted(int ms) {
         std::unique_lock<std::mutex> lock(postedMutex_);
@@ -93,6 +95,7 @@ private:
     mutable std::mutex postedMutex_;
     std::condition_variable postedCv_;
     std::deque<std::function<void()>> posted_;
+    std::atomic<bool> anyPosted_{false};
 };
 
 // A key or a mouse click, as the game's input handlers receive it. Keys use Qt's key
