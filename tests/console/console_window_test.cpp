@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <Qt>
 
+#include "features/cash_diamond_feature.h"
 #include "gamble/gamble.h"
 #include "records/common_data.h"
 #include "records/game_options.h"
@@ -228,6 +229,33 @@ TEST_F(Console, RouletteStatisticsAndTheDrawsChartShowTheGambleHistory) {
     EXPECT_EQ(straight->slices()[1]->value(), 1);
     EXPECT_EQ(straight->slices()[1]->label(), QStringLiteral("1"));
     EXPECT_EQ(console->StatisticsBars()->series().size(), 1);
+}
+
+}  // namespace
+}  // namespace tresmont::testing
+
+namespace tresmont::testing {
+namespace {
+
+TEST_F(Console, AFeatureIsMarkedInTheHistoryAndItsFreeGamesAreNotRecorded) {
+    MakeConsole();
+    S().Credits = 100000;
+    for (int i = 0; i < 3; ++i) form->FormKeyDown(Qt::Key_Space, false, false, false);
+    const TGameWH& wh = form->WinHistory();
+    const auto before = wh.PayoutHistory;
+    const auto marksBefore = wh.FeatureMarks;
+    const double atStart = (S().SessionBet + S().SessionNet) / S().SessionBet * 100.0;
+    const int games = S().GamesPlayed;
+    S().ScatterCount = 3;
+    form->CashDiamond()->RunCashDiamond();
+    ASSERT_GE(S().GamesPlayed - games, 20) << "the free games were played";
+    EXPECT_EQ(wh.PayoutHistory, before);
+    EXPECT_DOUBLE_EQ(wh.FeatureMarks[1], atStart);
+    EXPECT_EQ(wh.FeatureMarks[2], marksBefore[1]) << "one mark for the feature";
+    // The next paid game is recorded again.
+    form->FormKeyDown(Qt::Key_Space, false, false, false);
+    EXPECT_NE(wh.PayoutHistory[1], before[1]);
+    EXPECT_EQ(wh.PayoutHistory[2], before[1]);
 }
 
 }  // namespace
