@@ -51,14 +51,12 @@ OptionsPanel::OptionsPanel(TGameOptions& options, MachineState& state, Actions a
     pal.setColor(QPalette::Window, QColor(0xE4, 0xE6, 0xEB));
     setPalette(pal);
 
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(2, 2, 0, 2);
-    outer->setSpacing(0);
+    // The body and the tab are placed by hand (resizeEvent): tucked away, the tab must sit
+    // at the panel's right edge, the only part left on screen.
     body_ = new QWidget(this);
-    outer->addWidget(body_, 1);
     tab_ = new VerticalTab(this);
     tab_->installEventFilter(this);
-    outer->addWidget(tab_);
+    if (game) game->installEventFilter(this);
 
     auto* grid = new QGridLayout(body_);
     grid->setContentsMargins(8, 4, 8, 8);
@@ -216,14 +214,25 @@ void OptionsPanel::PlaceOptionsPanel(bool shown) {
 
 void OptionsPanel::Place() {
     const QWidget* game = parentWidget();
-    const double sy = game && game->height() > 0 ? game->height() / 600.0 : 1.0;
+    const double sy = game && game->height() >= 600 ? game->height() / 600.0 : 1.0;
     // Tucked away, only the tab stays on screen; the body is not drawn at that height.
     body_->setVisible(shown_);
     tab_->setVisible(!shown_);
     const int y = static_cast<int>((shown_ ? 45 : 81) * sy);
     const int height = shown_ ? static_cast<int>(kShownHeight * sy) : 50;
     setGeometry(shown_ ? 0 : -(kWidth - kTabWidth), y, kWidth, height);
+    LayOutChildren();
     raise();
+}
+
+void OptionsPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    LayOutChildren();
+}
+
+void OptionsPanel::LayOutChildren() {
+    body_->setGeometry(2, 2, width() - kTabWidth - 2, height() - 4);
+    tab_->setGeometry(width() - kTabWidth, 0, kTabWidth, std::min(height(), 50));
 }
 
 void OptionsPanel::mousePressEvent(QMouseEvent* event) {
@@ -232,6 +241,8 @@ void OptionsPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The game's widget is laid out after the panel is made, and may be resized later.
+    if (watched == parentWidget() && event->type() == QEvent::Resize) Place();
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == tab_) {
             options_.ShowOptionsPanel(true);

@@ -39,11 +39,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCheckBox* Box(Option option, const QString& text);
     void Place();
+    void LayOutChildren();
 
     TGameOptions& options_;
     MachineState& s_;

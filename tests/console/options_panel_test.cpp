@@ -27,6 +27,7 @@ struct OptionsPanelTest : ConsoleFixture {
         a.Help = [this] { actions.push_back("help"); };
         a.Repair = [this] { actions.push_back("repair"); };
         panel = new OptionsPanel(form->Options(), S(), a, game.get());
+        game->show();
         form->Options().RefreshAllOptions();
     }
     void TearDown() override {
@@ -40,6 +41,12 @@ TEST_F(OptionsPanelTest, TabOpensCloseBoxAndPlayfieldCloseIt) {
     MakePanel();
     EXPECT_FALSE(panel->Shown());
     EXPECT_EQ(panel->geometry(), QRect(-380, 81, 395, 50));
+    // Tucked away, the tab is the part left on the screen.
+    EXPECT_EQ(panel->Tab()->geometry(), QRect(380, 0, 15, 50));
+    EXPECT_TRUE(panel->Tab()->isVisibleTo(panel));
+    game->resize(1600, 1200);   // a scaled full screen: the panel keeps its design place
+    EXPECT_EQ(panel->geometry(), QRect(-380, 162, 395, 50));
+    game->resize(800, 600);
     QTest::mouseClick(panel->Tab(), Qt::LeftButton);
     EXPECT_TRUE(panel->Shown());
     EXPECT_EQ(panel->geometry(), QRect(0, 45, 395, 496));
