@@ -4,15 +4,16 @@
 
 #include "engine/machine_state.h"
 #include "features/feature_roles.h"
+#include "features/jackpot_round.h"
 #include "records/common_data.h"
 
 namespace tresmont {
 
 // Connects the feature objects to the parts of the program around them: the player's
 // options, the automatic gamble, and the sound once it exists (start-up creates the
-// features before the sound; a closing game makes no more sound). What later pieces of
-// work add (armoured cars, the Vivu Zorod, the win history) keeps its do-nothing default
-// until they land.
+// features before the sound; a closing game makes no more sound), the armoured cars and
+// the jackpot round. What later pieces of work add (the Vivu Zorod, the win history)
+// keeps its do-nothing default until they land.
 class FeatureLinks final : public LaterFeatureHooks, public FeatureSound {
 public:
     const TCommonData* Common = nullptr;
@@ -22,6 +23,15 @@ public:
     std::function<void()> AutoGamble;
     // The feature's start marked in the win history.
     std::function<void()> MarkHistory;
+    // The armoured cars after every free game and the round a golden safe opens.
+    TJackpotRound* Jackpot = nullptr;
+
+    void CarBonus() override {
+        if (Jackpot) Jackpot->CarBonus();
+    }
+    void JackpotRound() override {
+        if (Jackpot) Jackpot->RunJackpotRound();
+    }
 
     void MarkWinHistory() override {
         if (MarkHistory) MarkHistory();

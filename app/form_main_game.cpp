@@ -8,6 +8,7 @@
 #include "app/null_audio.h"
 #include "engine/number_format.h"
 #include "features/cash_diamond_feature.h"
+#include "features/jackpot_round.h"
 #include "gamble/gamble.h"
 #include "gamble/gamble_drawing.h"
 #include "platform/atomic_file.h"
@@ -15,6 +16,7 @@
 #include "platform/settings_store.h"
 #include "presentation/feature_view.h"
 #include "presentation/fonts.h"
+#include "presentation/jackpot_view.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "records/game_options.h"
@@ -22,6 +24,7 @@
 #include "records/profile_store.h"
 #include "records/store_folder.h"
 #include "sound/feature_sound_bridge.h"
+#include "sound/jackpot_sound_bridge.h"
 #include "sound/reel_sound_bridge.h"
 #include "sound/reel_sounds.h"
 #include "sound/sound.h"
@@ -307,6 +310,18 @@ void TFormMainGame::CreateGambleAndOptions() {
     Log("gamble and options");
 }
 void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
+    try {
+        jackpotView_ = std::make_unique<JackpotView>(*screen_, *helpers_);
+        if (soundController_) jackpotSound_ = std::make_unique<JackpotSoundBridge>(*soundController_);
+        else jackpotSound_ = std::make_unique<JackpotSound>();
+        const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
+        jackpotRound_ = std::make_unique<TJackpotRound>(services, *cashDiamond_, *featureView_, *jackpotView_,
+                                                        *featureLinks_, *jackpotSound_, *featureLinks_);
+        featureLinks_->Jackpot = jackpotRound_.get();
+        Log("TJackpotRound");
+    } catch (...) {
+        // The free games play on without the cars and the round.
+    }
     Log("jackpot round, high scores, linked jackpots");
 }
 void TFormMainGame::InitialiseGambleAndPaylineButtons() {
@@ -361,6 +376,7 @@ void TFormMainGame::FormClose() {
     if (sound_) sound_->StopAll();
     host_.Pump();
     State.FreeGamesActive = false;
+    if (jackpotRound_) jackpotRound_->Stop();
     State.JackpotRoundActive = false;
     host_.Pump();
     cycle_->PayTimer().Stop();
@@ -423,6 +439,7 @@ DisplayControl TFormMainGame::Control() {
 }
 
 void TFormMainGame::ShowPaytable() {
+    if (State.JackpotRoundActive) return;  // the round's dials would draw over it
     if (paytable_->NewShowPayTable()) mainMenuShown_ = false;
 }
 
@@ -541,7 +558,7 @@ void TFormMainGame::MenuWinCounter() { ToggleWinCounter(); }
 void TFormMainGame::MenuSendHighScores() { Deferred("send high scores"); }
 
 void TFormMainGame::MenuHelp() {
-    if (paytable_->HelpShowing()) return;
+    if (paytable_->HelpShowing() || State.JackpotRoundActive) return;
     paytable_->Help1Click();
 }
 

@@ -54,6 +54,9 @@ class TGameOptions;
 class TGameWH;
 class ManagementConsole;
 struct ConsoleServices;
+class TJackpotRound;
+class JackpotView;
+class JackpotSound;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -163,6 +166,7 @@ public:
     // The free-game series and the scatter feature (null before start-up made them).
     FreeGames* Series() { return freeGames_.get(); }
     TCashDiamondFeature* CashDiamond() { return cashDiamond_.get(); }
+    TJackpotRound* JackpotRound() { return jackpotRound_.get(); }
     const GameDefinition& Definition() const { return definition_; }
     const std::vector<std::string>& StartupLog() const { return startupLog_; }
     const std::string& ApplicationTitle() const { return appTitle_; }
@@ -312,6 +316,11 @@ private:
     std::unique_ptr<FeatureSoundBridge> featureSound_;
     std::unique_ptr<FreeGames> freeGames_;
     std::unique_ptr<TCashDiamondFeature> cashDiamond_;
+    // The jackpot round with its pictures and music.
+    std::unique_ptr<JackpotView> jackpotView_;
+    std::unique_ptr<JackpotSound> jackpotSound_;
+    std::unique_ptr<TJackpotRound> jackpotRound_;
+    void StartJackpotRoundKey();
     Display display_;
     ScreenSettings screenMode_;
     GameDefinition definition_;

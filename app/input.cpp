@@ -4,6 +4,7 @@
 #include "app/form_main_game.h"
 #include "app/guarded_entry.h"
 #include "presentation/button_bar.h"
+#include "features/jackpot_round.h"
 #include "gamble/gamble.h"
 #include "platform/settings_store.h"
 #include "records/common_data.h"
@@ -69,7 +70,7 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
     if (PaytableShowing()) return;
     cycle_->CompleteCountUp();
     if (alt && FirstArg() == "/32") {
-        if (key == Qt::Key_F1) Deferred("jackpot round");
+        if (key == Qt::Key_F1) StartJackpotRoundKey();
         else if (key == Qt::Key_F2) Deferred("vault preview");
         else if (key == Qt::Key_F6) Deferred("progressive pick");
         return;
@@ -110,6 +111,15 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
         default:
             break;
     }
+}
+
+// The testing aid Alt+F1: the round from the idle machine or between free games, never
+// inside a spin, a gamble or another round.
+void TFormMainGame::StartJackpotRoundKey() {
+    if (!jackpotRound_ || State.JackpotRoundActive || State.GameInProgress || State.GambleBusy ||
+        State.VaultFeatureRunning || State.PreviewRunning || OverlayShowing())
+        return;
+    jackpotRound_->RunJackpotRound();
 }
 
 void TFormMainGame::FormKeyPress(char c) {
@@ -160,7 +170,7 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
     if (cycle_->TimedClickWaiting()) return;
     if (paytable_->HandleClick(x, y)) return;
     if (State.JackpotRoundActive) {
-        Deferred("jackpot round click");
+        if (jackpotRound_ && jackpotRound_->AcceptingClicks) jackpotRound_->JackpotClick(x, y);
         return;
     }
     if (HighScoresShowing) {
@@ -258,6 +268,9 @@ void TFormMainGame::DrawMenuScreen() {
 }
 
 void TFormMainGame::ShowMainMenu() {
+    // The round keeps drawing its dials over whatever is shown; the menu would stay
+    // behind it, taking clicks, once the round gives the game screen back.
+    if (State.JackpotRoundActive) return;
     StopMusic();
     if (soundController_) soundController_->ShowMenuMusic();
     cycle_->FlashTimer().Stop();

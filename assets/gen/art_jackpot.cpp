@@ -39,7 +39,8 @@ QImage JackpotBackground() {
     DrawText(p, "JACKPOT ROUND", Serif(36, QFont::Black), title, GoldLettering(title, 2.5));
     DrawPlain(p, "Stop the dials in the green zone.\nThree open dials win the jackpot.", Sans(13, QFont::Bold),
               QRectF(10, 46, 353, 36), QColor(0xE8, 0xEC, 0xF4));
-    // the prize boxes' places, shown as spent when a prize can no longer be won
+    // the prize boxes' places, unlit: a prize that can no longer be won goes dark, and
+    // the won round's vault door opens behind them without calling any prize lost
     for (int i = 0; i < 3; ++i) {
         QRectF box(L::kPrizeBoxX[i], 0, i == 2 ? 143 : 142, 110);
         p.fillRect(box, QColor(0x14, 0x16, 0x1A));
@@ -47,7 +48,6 @@ QImage JackpotBackground() {
         DrawPlain(p, "JACKPOT", Sans(15, QFont::Black), QRectF(box.left(), 6, box.width(), 20), QColor(0x60, 0x66, 0x70));
         DrawPlain(p, i == 0 ? "x1" : (i == 1 ? "x10" : "x100"), Serif(36, QFont::Black),
                   QRectF(box.left(), 26, box.width(), 42), QColor(0x48, 0x4C, 0x54));
-        DrawPlain(p, "LOST", Sans(16, QFont::Black), QRectF(box.left(), 74, box.width(), 26), QColor(0xA0, 0x30, 0x30));
     }
     // the dial bench
     QRectF bench(0, L::kDialY - 6, 800, 600 - L::kDialY + 6);

@@ -19,7 +19,7 @@ TEST_F(Startup, CreatesItsObjectsInOrder) {
     EXPECT_EQ(form->StartupLog(),
               (std::vector<std::string>{"surfaces", "TCommonData", "StoreFolder", "game definition", "win history",
                                         "LoadPlayerProfile", "TCashDiamondFeature", "RAR", "gamble and options", "TSound",
-                                        "jackpot round, high scores, linked jackpots", "TImageLocations", "TPLReset",
+                                        "TJackpotRound", "jackpot round, high scores, linked jackpots", "TImageLocations", "TPLReset",
                                         "gamble initialised, payline buttons"}));
     EXPECT_EQ(form->ApplicationTitle(), "Velmora \u00AE: Tresmont");
     // The caption: the title, the version and the best win a new profile starts with.

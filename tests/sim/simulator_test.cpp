@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "records/file_names.h"
 #include "records/store_folder.h"
+#include "features/jackpot_round.h"
 #include "tools/sim/simulator.h"
 
 namespace tresmont {
@@ -41,7 +43,7 @@ TEST(Simulator, BooksEveryBetAndKeepsTheMetersConsistent) {
     // Every credit is accounted for: borrowed credits minus bets plus the wins booked
     // (the last game's win still stands on the win meter).
     EXPECT_EQ(s.Credits + s.Win + s.Bank, r.won - r.bet);
-    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonGoldenSafes, r.won);
+    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonGoldenSafes + r.wonJackpotRound, r.won);
     EXPECT_LE(r.hits, r.games);
 }
 
@@ -151,6 +153,23 @@ TEST(Simulator, WithoutFeaturesThePaidGamesAreAllThereIs) {
     EXPECT_EQ(r.wonVuraVevavoz, 0);
     EXPECT_EQ(r.RtpBase(), r.Rtp());
     EXPECT_EQ(sim.State().GamesPlayed, 1501);
+}
+
+TEST(Simulator, PlaysTheJackpotRoundForAPlayerWhoNeverClicks) {
+    Simulator sim(Options(2));
+    sim.Play(600);
+    const SimReport& r = sim.Report();
+    ASSERT_GT(r.jackpotRounds, 0) << "armoured cars open the round now and then";
+    EXPECT_EQ(r.jackpotRounds, sim.JackpotRound().RoundsPlayed());
+    EXPECT_GE(r.AvgJackpotAtRoundStart(), 10000) << "the jackpot never falls below where it starts";
+    // Nobody clicked: the time-out asked every dial of the last round to stop.
+    for (const JackpotDial& d : sim.JackpotRound().Dials) EXPECT_TRUE(d.StopRequested);
+    EXPECT_FALSE(sim.JackpotRound().PlayerClicked);
+    EXPECT_FALSE(sim.State().JackpotRoundActive);
+    // Prizes come in whole jackpot units of 100 credits, and the split still adds up.
+    EXPECT_EQ(std::fmod(r.wonJackpotRound, 100), 0);
+    EXPECT_EQ(r.wonJackpotRound, sim.JackpotRound().CreditsWon());
+    EXPECT_EQ(r.wonLines + r.wonScatters + r.wonVuraVevavoz + r.wonGoldenSafes + r.wonJackpotRound, r.won);
 }
 
 }  // namespace

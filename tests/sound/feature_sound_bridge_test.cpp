@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sound/feature_sound_bridge.h"
+#include "sound/jackpot_sound_bridge.h"
 #include "tests/sound/sound_rig.h"
 
 namespace tresmont {
@@ -56,6 +57,45 @@ TEST(FeatureSoundBridge, EachSoundFollowsItsOption) {
         const auto* music = rig.audio.State(rig.sound.FeatureMusic);
         ASSERT_NE(music, nullptr);
         EXPECT_EQ(music->playing, c.featureMusic == 1) << c.label;
+    }
+}
+
+TEST(JackpotSoundBridge, TheRoundsTuneAndDialsThenTheFeatureMusicBackWhileFreeGamesGoOn) {
+    struct Case {
+        const char* label;
+        int sounds, featureMusic;
+        bool freeGames, closing;
+        bool tune, dials, featureAfter;
+    };
+    const Case cases[] = {
+        {"everything on, in free games", 1, 1, true, false, true, true, true},
+        {"from the idle machine", 1, 1, false, false, true, true, false},
+        {"feature music off", 1, 0, true, false, false, true, false},
+        {"sound effects off", 0, 1, true, false, true, false, true},
+        {"closing: nothing starts", 1, 1, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SoundRig rig;
+        rig.machine.PlaySounds = c.sounds;
+        rig.machine.PlayFeatureMusic = c.featureMusic;
+        rig.machine.FreeGamesActive = c.freeGames;
+        rig.machine.ShuttingDown = c.closing;
+        JackpotSoundBridge bridge(rig.controller);
+        JackpotSound& music = bridge;
+        auto playing = [&](auto handle) {
+            const auto* st = rig.audio.State(handle);
+            return st != nullptr && st->playing;
+        };
+        music.StartRoundMusic();
+        music.StartDialLoop();
+        EXPECT_EQ(playing(rig.sound.JackpotMusic), c.tune) << c.label;
+        EXPECT_EQ(playing(rig.sound.Dial), c.dials) << c.label;
+        EXPECT_FALSE(playing(rig.sound.FeatureMusic)) << c.label;
+        music.StopDialLoop();
+        music.EndRoundMusic();
+        EXPECT_FALSE(playing(rig.sound.Dial)) << c.label;
+        EXPECT_FALSE(playing(rig.sound.JackpotMusic)) << c.label;
+        EXPECT_EQ(playing(rig.sound.FeatureMusic), c.featureAfter) << c.label;
     }
 }
 

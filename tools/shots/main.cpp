@@ -21,6 +21,7 @@
 #include "records/file_names.h"
 #include "records/game_definition.h"
 #include "records/store_folder.h"
+#include "tools/shots/jackpot_shots.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ constexpr const char* kUsage =
     "usage: tresmont-shots DIR\n"
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
-    "and winning, the paylines, the paytable, the help, the feature panel, the side\n"
-    "options panel and the pages of the management console. No display\n"
-    "is needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
+    "and winning, the paylines, the paytable, the help, the feature panel, the jackpot\n"
+    "round, the side options panel and the pages of the management console. No display is\n"
+    "needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -408,6 +409,12 @@ int main(int argc, char** argv) {
                 ++shots.failures;
             }
             shots.Save(shot(), "feature-complete.png");
+
+            // The jackpot round: dials turning under the prize boxes, then a won round.
+            if (!tresmont::ShootJackpotRound(game, host, [&](const QImage& i, const char* n) { shots.Save(i, n); })) {
+                std::fprintf(stderr, "tresmont-shots: the jackpot round did not show its screens\n");
+                ++shots.failures;
+            }
             TakeConsoleShots(game, shots);
             s.ShuttingDown = true;
             result = shots.failures == 0 ? 0 : 1;

@@ -145,11 +145,13 @@ int main(int argc, char** argv) {
             "\"hit_rate\": %.6f, \"trigger_rate\": %.6f, \"largest_win\": %.0f, "
             "\"longest_losing_streak\": %lld, \"rtp_lines\": %.6f, \"rtp_scatters\": %.6f, "
             "\"rtp_base\": %.6f, \"rtp_vura_vevavoz\": %.6f, \"rtp_golden_safes\": %.6f, "
+            "\"rtp_jackpot_round\": %.6f, \"jackpot_round_rate\": %.8f, \"avg_jackpot_at_round\": %.0f, "
             "\"vv_rate\": %.6f, \"avg_vv_games\": %.4f, \"games_per_second\": %.0f%s}\n",
             static_cast<long long>(r.games), r.bet, r.won, r.Rtp(), r.RtpCi95(), r.hits / n,
             r.triggers / n, r.largestWin, static_cast<long long>(r.longestLosingStreak),
             r.Share(r.wonLines), r.Share(r.wonScatters), r.RtpBase(), r.Share(r.wonVuraVevavoz),
-            r.Share(r.wonGoldenSafes), vvRate, avgVvGames, gps, gambleJson.c_str());
+            r.Share(r.wonGoldenSafes), r.Share(r.wonJackpotRound), r.jackpotRounds / n, r.AvgJackpotAtRoundStart(),
+            vvRate, avgVvGames, gps, gambleJson.c_str());
     } else {
         std::printf("games                  %lld\n", static_cast<long long>(r.games));
         if (!ownFolder) {
@@ -172,6 +174,7 @@ int main(int argc, char** argv) {
         std::printf("    from scatters      %.4f%%\n", 100 * r.Share(r.wonScatters));
         std::printf("  Vura Vevavoz         %.4f%%\n", 100 * r.Share(r.wonVuraVevavoz));
         std::printf("  golden safes         %.4f%%\n", 100 * r.Share(r.wonGoldenSafes));
+        std::printf("  jackpot round        %.4f%%\n", 100 * r.Share(r.wonJackpotRound));
         if (options.AutoGambleSet())
             std::printf("  from auto gambles    %.4f%% (%lld gambled)\n", 100 * r.RtpGamble(),
                         static_cast<long long>(r.autoGambles));
@@ -186,6 +189,11 @@ int main(int argc, char** argv) {
                         static_cast<long long>(r.features), n / r.features, avgVvGames);
         else
             std::printf("Vura Vevavoz features  none\n");
+        if (r.jackpotRounds > 0)
+            std::printf("jackpot rounds         %lld (1 in %.1f paid games), average jackpot at the start %.0f\n",
+                        static_cast<long long>(r.jackpotRounds), n / r.jackpotRounds, r.AvgJackpotAtRoundStart());
+        else
+            std::printf("jackpot rounds         none\n");
         std::printf("largest win            %.0f\n", r.largestWin);
         std::printf("longest losing streak  %lld\n", static_cast<long long>(r.longestLosingStreak));
         std::printf("games per second       %.0f\n", gps);

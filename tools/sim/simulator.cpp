@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "features/cash_diamond_feature.h"
+#include "features/jackpot_round.h"
 #include "platform/atomic_file.h"
 #include "platform/settings_store.h"
 #include "records/profile_store.h"
@@ -55,6 +56,8 @@ class Simulator::Later final : public LaterFeatureHooks {
 public:
     explicit Later(Simulator& sim) : sim_(sim) {}
     void OfferAutoGamble() override { sim_.AutoGamble(); }
+    void CarBonus() override { sim_.JackpotRound().CarBonus(); }
+    void JackpotRound() override { sim_.JackpotRound().RunJackpotRound(); }
 
 private:
     Simulator& sim_;
@@ -82,6 +85,10 @@ Simulator::Simulator(const SimOptions& options)
     cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureScreen_, *featureSound_,
                                                          *later_, options.storeFolder);
     freeGames_->SetFeature(cashDiamond_.get());
+    jackpotScreen_ = std::make_unique<JackpotScreen>();
+    jackpotSound_ = std::make_unique<JackpotSound>();
+    jackpotRound_ = std::make_unique<TJackpotRound>(services, *cashDiamond_, *featureScreen_, *jackpotScreen_,
+                                                    *featureSound_, *jackpotSound_, *later_);
     hooks_->freeGames = freeGames_.get();
 
     // Start-up as the game does it: the stored profile, a first regeneration, random
@@ -128,6 +135,9 @@ void Simulator::PlayOne() {
     const int32_t gamesBefore = s.GamesPlayed;
     const int32_t featuresBefore = s.FeaturesWon;
     const double doubledBefore = cashDiamond_->DoubledWinsTotal();
+    const double jackpotWonBefore = jackpotRound_->CreditsWon();
+    const int64_t roundsBefore = jackpotRound_->RoundsPlayed();
+    const double jackpotAtStartBefore = jackpotRound_->JackpotAtStartTotal();
     hooks_->baseNoted = false;
     cycle_->Prestartgame();
     const double bet = s.LifetimeBet - betBefore;
@@ -135,6 +145,7 @@ void Simulator::PlayOne() {
     const double baseWin = hooks_->baseNoted ? hooks_->baseWin : s.Win;
     const double baseScatterWin = hooks_->baseNoted ? hooks_->baseScatterWin : s.ScatterWin;
     const double doubled = cashDiamond_->DoubledWinsTotal() - doubledBefore;
+    const double jackpotWon = jackpotRound_->CreditsWon() - jackpotWonBefore;
 
     report_.games += 1;
     report_.bet += bet;
@@ -142,7 +153,10 @@ void Simulator::PlayOne() {
     report_.wonScatters += baseScatterWin;
     report_.wonLines += baseWin - baseScatterWin;
     report_.wonGoldenSafes += doubled;
-    report_.wonVuraVevavoz += s.Win - baseWin - doubled;
+    report_.wonJackpotRound += jackpotWon;
+    report_.jackpotRounds += jackpotRound_->RoundsPlayed() - roundsBefore;
+    report_.jackpotAtRoundStart += jackpotRound_->JackpotAtStartTotal() - jackpotAtStartBefore;
+    report_.wonVuraVevavoz += s.Win - baseWin - doubled - jackpotWon;
     report_.features += s.FeaturesWon - featuresBefore;
     // Every game, paid or free, counts once; the paid one is not a feature game.
     report_.featureGames += s.GamesPlayed - gamesBefore - 1;

@@ -19,6 +19,9 @@ namespace tresmont {
 class ProfileStore;
 class SettingsStore;
 class TCashDiamondFeature;
+class TJackpotRound;
+class JackpotScreen;
+class JackpotSound;
 class FeatureScreen;
 class FeatureSound;
 
@@ -31,6 +34,10 @@ struct SimReport {
     double wonScatters = 0;
     double wonVuraVevavoz = 0; // everything won in the scatter feature's free games
     double wonGoldenSafes = 0; // the doubled wins of the golden safes
+    double wonJackpotRound = 0; // prizes of the jackpot round
+    int64_t jackpotRounds = 0;
+    double jackpotAtRoundStart = 0; // summed over the rounds
+    double AvgJackpotAtRoundStart() const { return jackpotRounds ? jackpotAtRoundStart / jackpotRounds : 0; }
     int64_t features = 0;      // scatter features played
     int64_t featureGames = 0;  // their free games, retriggers and extra games included
     double sumSquares = 0;     // of each game's win, for the confidence interval
@@ -84,6 +91,7 @@ public:
     const SimReport& Report() const { return report_; }
     MachineState& State() { return state_; }
     TCashDiamondFeature& CashDiamond() { return *cashDiamond_; }
+    TJackpotRound& JackpotRound() { return *jackpotRound_; }
 
     // --- the automatic gamble ---
     // The end of a feature: the automatic gamble of its win, counted in the report.
@@ -111,6 +119,10 @@ private:
     std::unique_ptr<LaterFeatureHooks> later_;
     std::unique_ptr<FreeGames> freeGames_;
     std::unique_ptr<TCashDiamondFeature> cashDiamond_;
+    // The jackpot round for a player who never clicks: the dials stop at the time-out.
+    std::unique_ptr<JackpotScreen> jackpotScreen_;
+    std::unique_ptr<JackpotSound> jackpotSound_;
+    std::unique_ptr<TJackpotRound> jackpotRound_;
     SimReport report_;
     int64_t losingStreak_ = 0;
 };
