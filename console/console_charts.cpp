@@ -121,8 +121,6 @@ void TFormGStats::DrawRouletteChart() {
     Attach(drawsChart_, hits, x, y);
     Attach(drawsChart_, bets, x, y);
     Attach(drawsChart_, drawn, x, y);
-    drawsChart_->legend()->show();
-    drawsChart_->legend()->setAlignment(Qt::AlignBottom);
     drawsChart_->setTitle(QString::fromStdString(d.Title));
 }
 
@@ -192,8 +190,8 @@ void TFormGStats::RefreshRouletteStats() {
         QFont f = x->labelsFont();
         f.setPointSize(6);
         x->setLabelsFont(f);
-        // Upright names fit the narrow chart; lying flat they would be cut to "...".
-        x->setLabelsAngle(-90);
+        // The bars stand in the order of the pies beside them; names would not fit under them.
+        x->setLabelsVisible(false);
         bars_->addAxis(x, Qt::AlignBottom);
         series->attachAxis(x);
         QValueAxis* y = Axis(bars_, Qt::AlignLeft, 0, top, "%d");

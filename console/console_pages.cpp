@@ -283,6 +283,8 @@ QWidget* TFormGStats::BuildDrawsPage() {
     auto* layout = new QVBoxLayout(page);
     drawsChart_ = SmallChart();
     layout->addWidget(ChartView(drawsChart_, page), 1);
+    drawsChart_->legend()->setAlignment(Qt::AlignBottom);
+    drawsChart_->legend()->show();
     auto* row = new QHBoxLayout;
     const char* const texts[] = {"Show last &20 draws", "Show last &50 draws", "Show last &100 draws",
                                  "Show last 5&00 draws", "Show last &1000 draws"};
@@ -326,12 +328,12 @@ QWidget* TFormGStats::BuildBottomStrip() {
     session->setToolTip(sessionHint);
     sessionReturn_ = new QLabel(strip);
     sessionReturn_->setToolTip(sessionHint);
-    sessionReturn_->setMinimumWidth(70);
+    sessionReturn_->setMinimumWidth(100);
     auto* start = new QLabel(QStringLiteral("Since Start"), strip);
     start->setToolTip(startHint);
     historicalReturn_ = new QLabel(strip);
     historicalReturn_->setToolTip(startHint);
-    historicalReturn_->setMinimumWidth(70);
+    historicalReturn_->setMinimumWidth(100);
     for (QLabel* value : {sessionReturn_, historicalReturn_}) {
         QFont bold = value->font();
         bold.setBold(true);
