@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "app/ranking_window.h"
 #include "presentation/display.h"
 #include "presentation/main_window.h"
 
@@ -42,6 +43,11 @@ void AppWindow::Attach(TFormMainGame& form) {
 }
 
 void AppWindow::Detach() {
+    // The response window calls back into the game when it closes: it goes first.
+    if (response_) {
+        response_->Forget();
+        delete response_;
+    }
     if (game_) delete takeCentralWidget();
     game_ = nullptr;
     form_ = nullptr;
@@ -88,6 +94,7 @@ void AppWindow::BuildMenus() {
 
     QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
     Item(internet, "&Send my high scores to online rankings     ", [](TFormMainGame& f) { f.MenuSendHighScores(); });
+    Item(internet, "&View my online high scores", [](TFormMainGame& f) { f.MenuViewOnlineScores(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     Item(help, "Game Help", [](TFormMainGame& f) { f.MenuHelp(); });
@@ -122,6 +129,8 @@ void AppWindow::BuildMenus() {
         if (QAction* a = items_.value(it.key())) a->setVisible(it.value());
     for (auto it = checked_.cbegin(); it != checked_.cend(); ++it)
         if (QAction* a = items_.value(it.key())) a->setChecked(it.value());
+    for (auto it = enabled_.cbegin(); it != enabled_.cend(); ++it)
+        if (QAction* a = items_.value(it.key())) a->setEnabled(it.value());
 }
 
 void AppWindow::ShowGame() {
@@ -177,6 +186,25 @@ void AppWindow::SetMenuItemChecked(std::string_view item, bool on) {
     const QString key = QString::fromUtf8(item.data(), static_cast<int>(item.size()));
     checked_[key] = on;
     if (QAction* a = items_.value(key)) a->setChecked(on);
+}
+
+void AppWindow::SetMenuItemEnabled(std::string_view item, bool on) {
+    const QString key = QString::fromUtf8(item.data(), static_cast<int>(item.size()));
+    enabled_[key] = on;
+    if (QAction* a = items_.value(key)) a->setEnabled(on);
+}
+
+void AppWindow::ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) {
+    // One response window at a time: a new reply replaces the one on show.
+    if (response_) {
+        response_->Forget();
+        delete response_;
+    }
+    auto* window = new RankingWindow(html, std::move(closed), this);
+    response_ = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void AppWindow::BringToFront() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -12,6 +13,7 @@ class QMenu;
 namespace tresmont {
 
 class GameWindow;
+class RankingWindow;
 
 // The program's top-level window: the menu bar (on wide displays) over the game's own
 // window, which shows both drawing surfaces. Input goes to the controller.
@@ -42,6 +44,8 @@ public:
     void SetFullScreen(bool on, bool wSwitch) override;
     void SetHandCursor(bool on) override;
     void Repaint() override;
+    void SetMenuItemEnabled(std::string_view item, bool on) override;
+    void ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,7 +60,8 @@ private:
     GameWindow* game_ = nullptr;
     QMap<QString, QAction*> items_;
     // What the controller asked of menu items before the menus existed.
-    QMap<QString, bool> visible_, checked_;
+    QMap<QString, bool> visible_, checked_, enabled_;
+    QPointer<RankingWindow> response_;
     QMenu* owner_ = nullptr;
     QAction* bank_ = nullptr;
     bool fullScreen_ = false;

@@ -23,6 +23,8 @@ public:
     std::function<void()> AutoGamble;
     // The feature's start marked in the win history.
     std::function<void()> MarkHistory;
+    // The best-win check at the end of a feature.
+    std::function<void()> HighScore;
     // The armoured cars after every free game and the round a golden safe opens.
     TJackpotRound* Jackpot = nullptr;
 
@@ -37,6 +39,9 @@ public:
         if (MarkHistory) MarkHistory();
     }
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
+    void CheckHighScore() override {
+        if (HighScore) HighScore();
+    }
     void OfferAutoGamble() override {
         if (AutoGamble) AutoGamble();
     }

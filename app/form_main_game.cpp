@@ -21,6 +21,7 @@
 #include "records/file_names.h"
 #include "records/game_options.h"
 #include "records/game_wh.h"
+#include "records/high_scores.h"
 #include "records/profile_store.h"
 #include "records/store_folder.h"
 #include "sound/feature_sound_bridge.h"
@@ -293,6 +294,7 @@ void TFormMainGame::CreateFeatures() {
     featureLinks_->AutoGamble = [this]() {
         if (gamble_) gamble_->AutoGamble();
     };
+    featureLinks_->HighScore = [this]() { CheckHighScore(); };
     featureView_ = std::make_unique<FeatureView>(*screen_, *helpers_, *panel_, sources_);
     featureView_->OnFlashTaskbar = [this]() { FlashTaskbar(); };
     featureView_->OnRefreshCaption = [this]() { UpdateMainCap(); };
@@ -322,6 +324,7 @@ void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
     } catch (...) {
         // The free games play on without the cars and the round.
     }
+    CreateHighScores();
     Log("jackpot round, high scores, linked jackpots");
 }
 void TFormMainGame::InitialiseGambleAndPaylineButtons() {
@@ -547,15 +550,22 @@ void TFormMainGame::MenuShowPaylines(int first, int last) {
 void TFormMainGame::MenuOpenConsole(const std::string& page) { Deferred("console " + page); }
 
 void TFormMainGame::MenuHighScores() {
-    if (State.GameInProgress || State.FreeGamesActive) return;
-    Deferred("high scores");
+    if (State.GameInProgress || State.FreeGamesActive || !highScores_) return;
+    highScores_->ShowTopTen();
+    HighScoresShowing = highScores_->ScreenShown;
 }
 
 void TFormMainGame::MenuUltrafast() { ToggleUltrafast(); }
 
 void TFormMainGame::MenuWinCounter() { ToggleWinCounter(); }
 
-void TFormMainGame::MenuSendHighScores() { Deferred("send high scores"); }
+void TFormMainGame::MenuSendHighScores() {
+    if (highScores_ && highScores_->SendEnabled()) highScores_->SSW();
+}
+
+void TFormMainGame::MenuViewOnlineScores() {
+    if (highScores_) highScores_->ViewOnlineScores();
+}
 
 void TFormMainGame::MenuHelp() {
     if (paytable_->HelpShowing() || State.JackpotRoundActive) return;

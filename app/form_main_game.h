@@ -54,6 +54,7 @@ class TGameOptions;
 class TGameWH;
 class ManagementConsole;
 struct ConsoleServices;
+class THighScores;
 class TJackpotRound;
 class JackpotView;
 class JackpotSound;
@@ -75,6 +76,10 @@ public:
     virtual void SetFullScreen(bool /*on*/, bool /*wSwitch*/) {}
     virtual void SetHandCursor(bool) {}
     virtual void Repaint() {}
+    virtual void SetMenuItemEnabled(std::string_view /*item*/, bool) {}
+    // The high-score response window on a page; its "&Return to game" calls back with
+    // true, its "&Close" with false.
+    virtual void ShowRankingResponse(const std::string& /*html*/, std::function<void(bool reinit)> /*closed*/) {}
 };
 
 // The main game window's controller: it creates every object of the game in a fixed
@@ -140,6 +145,7 @@ public:
     void MenuUltrafast();
     void MenuWinCounter();
     void MenuSendHighScores();
+    void MenuViewOnlineScores();
     void MenuHelp();
     void MenuAbout();
     void MenuBorrow();
@@ -234,6 +240,10 @@ public:
     // What the console works with.
     ConsoleServices ConsoleLinks();
 
+    // --- the high scores ----------------------------------------------------------------
+    THighScores& HighScores() { return *highScores_; }
+    void CheckHighScore() override;
+
 private:
     // --- the options, the win history and the console --------------------------------------
     class OptionLinks;
@@ -244,6 +254,12 @@ private:
     std::unique_ptr<TGameWH> winHistory_;
     ManagementConsole* console_ = nullptr;
     int64_t startTicks_ = 0;
+    // --- the high scores ----------------------------------------------------------------
+    class HighScoreLinks;
+    void CreateHighScores();
+    void CloseTopTen();
+    std::shared_ptr<HighScoreLinks> highScoreLinks_;
+    std::unique_ptr<THighScores> highScores_;
 
     // --- the double-up -------------------------------------------------------------------
     class GambleLinks;

@@ -31,7 +31,7 @@ bool TFormMainGame::BarButtonHit(int button, int x, int y) const {
 
 bool TFormMainGame::SpinAllowed() const {
     return !State.FreeGamesActive && !State.GameInProgress && !State.VaultFeatureRunning && !State.JackpotRoundActive &&
-           !State.PreviewRunning && !HelpShowing() &&
+           !State.PreviewRunning && !HelpShowing() && !HighScoresShowing &&
            // A spin would book the win being gambled while its screen still shows.
            !screen_->GambleScreenShowing;
 }
@@ -174,8 +174,7 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
         return;
     }
     if (HighScoresShowing) {
-        HighScoresShowing = false;
-        Deferred("close high scores");
+        CloseTopTen();
     } else if (mainMenuShown_) {
         for (int b = 1; b <= 6; ++b) {
             if (!bar::kMenuButtons[b].Contains(x, y)) continue;

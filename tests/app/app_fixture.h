@@ -42,6 +42,15 @@ public:
         largeWindow = large;
     }
     void SetMenuItemChecked(std::string_view item, bool on) override { checked[std::string(item)] = on; }
+    std::map<std::string, bool, std::less<>> visible, enabled;
+    std::vector<std::string> responses;
+    void SetMenuItemVisible(std::string_view item, bool on) override { visible[std::string(item)] = on; }
+    void SetMenuItemEnabled(std::string_view item, bool on) override { enabled[std::string(item)] = on; }
+    // The response window, closed at once with "&Return to game".
+    void ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) override {
+        responses.push_back(html);
+        if (closed) closed(true);
+    }
 };
 
 // The folder every test's store folder lives in: the process works there (the store

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gamble/gamble.h"
+#include "records/high_scores.h"
 #include "tests/app/app_fixture.h"
 
 namespace tresmont::testing {
@@ -86,7 +87,10 @@ TEST_F(Input, KeyMap) {
              EXPECT_FALSE(t.window.closed);
          }},
         {"Z shows the high scores", {}, [](auto& f) { Char(f, 'z'); },
-         [](auto&, auto&, auto& t) { EXPECT_TRUE(Has(t.deferred, "high scores")); }},
+         [](auto&, auto&, auto& t) {
+             EXPECT_TRUE(t.form->HighScoresShowing);
+             EXPECT_TRUE(t.form->HighScores().ScreenShown);
+         }},
         {"O opens the console", {}, [](auto& f) { Char(f, 'o'); },
          [](auto&, auto&, auto& t) { EXPECT_TRUE(Has(t.deferred, "console Game Statistics")); }},
         {"R without a win does not gamble", [](auto& s) { s.Win = 0; }, [](auto& f) { Char(f, 'r'); },
@@ -173,7 +177,10 @@ TEST_F(Input, TheMainMenuScreenButtons) {
     form->DXDrawMouseDown(640, 305);  // OPTIONS
     EXPECT_TRUE(Has(deferred, "console Game Statistics"));
     form->DXDrawMouseDown(640, 360);  // HIGH SCORES
-    EXPECT_TRUE(Has(deferred, "high scores"));
+    EXPECT_TRUE(form->HighScoresShowing);
+    EXPECT_TRUE(form->MainMenuShown());
+    form->DXDrawMouseDown(640, 360);  // the click that closes the table, back to the menu
+    EXPECT_FALSE(form->HighScoresShowing);
     EXPECT_TRUE(form->MainMenuShown());
     form->DXDrawMouseDown(640, 400);  // between the buttons: nothing
     EXPECT_FALSE(form->PlayStarted());

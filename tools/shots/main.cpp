@@ -9,18 +9,22 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "app/form_main_game.h"
 #include "console/console_window.h"
 #include "console/options_panel.h"
+#include "app/ranking_window.h"
 #include "gamble/gamble.h"
 #include "features/cash_diamond_feature.h"
 #include "platform/virtual_host.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "records/game_definition.h"
+#include "records/high_scores.h"
 #include "records/store_folder.h"
+#include "server/ranking_server.h"
 #include "tools/shots/jackpot_shots.h"
 
 namespace {
@@ -32,13 +36,28 @@ constexpr const char* kUsage =
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
     "and winning, the paylines, the paytable, the help, the feature panel, the jackpot\n"
-    "round, the side options panel and the pages of the management console. No display is\n"
-    "needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
+    "round, the top-10 table and the ranking server's reply (a ranking server runs inside\n"
+    "the tool), the side options panel and the pages of the management console. No display\n"
+    "is needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
     void ShowMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
     std::optional<std::string> AskText(const std::string&, const std::string& d) override { return d; }
+};
+
+// The response window as the program opens it, photographed and closed again.
+class ResponseCamera final : public tresmont::WindowHooks {
+public:
+    QImage Picture;
+    void ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) override {
+        auto* window = new tresmont::RankingWindow(html, std::move(closed));
+        window->show();
+        QApplication::processEvents();
+        Picture = window->grab().toImage();
+        window->close();
+        QApplication::processEvents();
+    }
 };
 
 struct Shots {
@@ -248,11 +267,40 @@ int main(int argc, char** argv) {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    // A ranking server of its own, on a free loopback port.
+    tresmont::rankd::RankingStore rankingStore((scratch / "ranking.db").string());
+    tresmont::rankd::RankingServer rankingServer(rankingStore);
+    if (!rankingServer.Bind("127.0.0.1", 0)) {
+        std::fprintf(stderr, "tresmont-shots: no loopback port for the ranking server\n");
+        return 1;
+    }
+    std::thread rankingThread([&] { rankingServer.Run(); });
+    struct StopServer {
+        tresmont::rankd::RankingServer& server;
+        std::thread& thread;
+        ~StopServer() {
+            server.Stop();
+            thread.join();
+        }
+    } stopServer{rankingServer, rankingThread};
+    for (int i = 0; i < 7; ++i) {
+        tresmont::rankd::ScoreRow row;
+        row.Player = "TR" + std::string(1, static_cast<char>('K' + i)) + "9V3QX7D2M4P8";
+        row.Network = std::string("vault-") + std::to_string(11 + i * 7);
+        row.Score = 1250000 - i * 135000;
+        row.BetPerLine = 8 * (i % 3 + 1);
+        row.GamesPlayed = 4200 + i * 913;
+        row.Verified = true;
+        rankingStore.Submit(1, row);
+    }
+
     tresmont::VirtualHost host;
     SilentDialogs dialogs;
+    ResponseCamera responseCamera;
     TFormMainGame::Environment env;
     env.host = &host;
     env.dialogs = &dialogs;
+    env.window = &responseCamera;
     env.settingsRoot = scratch / "settings";
     env.seed = 20261212;
     env.screen = {1024, 768, 60, 32};
@@ -297,6 +345,40 @@ int main(int argc, char** argv) {
             game.Common().ShowWinsInDollars = true;
             game.Credits().UpdateCredits(true);
             shots.Save(shot(), "game-dollars.png");
+
+            // The top-10 table, filled over ten days, the last win marked.
+            {
+                auto& hs = game.HighScores();
+                double day = 46360;
+                hs.Today = [&day] { return day; };
+                for (double v : {18450.0, 2250.0, 96000.0, 640.0, 31200.0, 5400.0, 1210.0, 250.0, 250.0, 12800.0}) {
+                    hs.InsertWin(v);
+                    day += 1;
+                }
+                s.Win = 31200;
+                game.FormKeyPress('z');
+                shots.Save(shot(), "high-scores.png");
+                game.DXDrawMouseDown(400, 300);
+                s.Win = 0;
+                hs.Today = tresmont::TodayAsDays;
+            }
+            // A best win sent to the ranking server, its reply in the response window.
+            {
+                auto& hs = game.HighScores();
+                hs.Identity.ServerUrl = "http://127.0.0.1:" + std::to_string(rankingServer.Port());
+                hs.Identity.NetworkName = "vault-lounge";
+                s.Win = 905000;
+                game.CheckHighScore();
+                s.Win = 0;
+                game.MenuSendHighScores();
+                if (responseCamera.Picture.isNull()) {
+                    std::fprintf(stderr, "tresmont-shots: the ranking server's reply did not show\n");
+                    ++shots.failures;
+                } else {
+                    shots.Save(responseCamera.Picture, "ranking-response.png");
+                }
+                game.InitScreen(true);
+            }
 
             game.InitScreen(true);
             game.MenuShowPaylines(1, 25);

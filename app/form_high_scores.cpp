@@ -1,0 +1,94 @@
+// The high scores as the main window connects them: the top-10 screen, the sounds and
+// messages of a submission, the menu items and the response window.
+#include "app/form_main_game.h"
+#include "presentation/high_score_screen.h"
+#include "records/common_data.h"
+#include "records/file_names.h"
+#include "records/high_scores.h"
+#include "records/store_folder.h"
+#include "sound/sound_controller.h"
+
+namespace tresmont {
+
+namespace {
+constexpr std::string_view kSendMenuItem = "&Send my high scores to online rankings     ";
+}  // namespace
+
+class TFormMainGame::HighScoreLinks final : public HighScoreHooks {
+public:
+    explicit HighScoreLinks(TFormMainGame& form) : f_(form) {}
+
+    void SaveProfile() override { f_.SaveProfile(); }
+    void RefreshCaption() override { f_.UpdateMainCap(); }
+    void RefreshCredits() override {
+        if (f_.playStarted_) f_.credits_->UpdateCredits(true);
+    }
+    void AutoplayOff() override { f_.AutoplayChanged(false); }
+    void ShowSendItem(bool visible) override { f_.window_.SetMenuItemVisible("H", visible); }
+    void EnableSendControls(bool on) override {
+        f_.window_.SetMenuItemEnabled("H", on);
+        f_.window_.SetMenuItemEnabled(kSendMenuItem, on);
+    }
+    void PlayWave(const std::string& name) override {
+        if (f_.soundController_) f_.soundController_->PlaySoundByCheck(name, 0, true);
+    }
+    void PlayVoice(const std::string& file) override {
+        if (f_.soundController_) f_.soundController_->PlayVoiceFile(file);
+    }
+    void ShowInformation(const std::string& text) override { f_.dialogs_.ShowMessage(text); }
+    void ShowError(const std::string& text) override { f_.dialogs_.ShowMessage(text); }
+    void ShowResponse(const std::string& html) override {
+        f_.window_.ShowRankingResponse(html, [this](bool reinit) { ResponseClosed(reinit); });
+    }
+    void StopTimers() override {
+        f_.cycle_->FlashTimer().Stop();
+        f_.cycle_->PayTimer().Stop();
+    }
+    void DrawTopTen(const HighScoreTable& entries, double lastWin) override {
+        std::vector<TopTenRow> rows;
+        for (const HighScoreEntry& e : entries) rows.push_back(TopTenRow{e.Value, e.Date});
+        tresmont::DrawTopTen(*f_.screen_, rows, lastWin);
+    }
+    void RestoreAfterTopTen() override {
+        if (f_.mainMenuShown_) {
+            f_.DrawMenuScreen();
+            return;
+        }
+        f_.screen_->ReelSurfaceVisible = f_.playStarted_;
+        f_.PrepScreen();
+        f_.InitScreen(true);
+        f_.credits_->UpdateCredits(true);
+    }
+    bool PlayScreenShowing() const override { return f_.playStarted_ && !f_.OverlayShowing(); }
+
+private:
+    // "&Return to game" (reinit) and "&Close".
+    void ResponseClosed(bool reinit) {
+        if (f_.State.ShuttingDown) return;
+        if (f_.common_->ShowMainMenu && f_.mainMenuShown_) f_.DrawMenuScreen();
+        else if (reinit && f_.playStarted_) RestoreAfterTopTen();
+    }
+
+    TFormMainGame& f_;
+};
+
+void TFormMainGame::CreateHighScores() {
+    highScoreLinks_ = std::make_shared<HighScoreLinks>(*this);
+    highScores_ = std::make_unique<THighScores>(State, *store_, *common_, DataFileName(StoreFolder(), names::kHighScoreFile),
+                                                *highScoreLinks_);
+    highScores_->Identity = RankingIdentity::Load(*store_);
+    highScores_->ReplyFolder = StoreFolder();
+    window_.SetMenuItemVisible("H", common_->HighScorePending);
+}
+
+void TFormMainGame::CheckHighScore() {
+    if (highScores_) highScores_->CHS();
+}
+
+void TFormMainGame::CloseTopTen() {
+    // Cleared first: the meters refuse to draw while a whole-window picture is up.
+    HighScoresShowing = false;
+    if (highScores_) highScores_->CloseTopTen();
+}
+
+}  // namespace tresmont
