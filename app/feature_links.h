@@ -23,6 +23,8 @@ public:
     std::function<void()> AutoGamble;
     // The Vivu Zorod's check after a paid game.
     std::function<void()> VaultCheck;
+    // The feature's start marked in the win history.
+    std::function<void()> MarkHistory;
     // The best-win check at the end of a feature.
     std::function<void()> HighScore;
     // The armoured cars after every free game and the round a golden safe opens.
@@ -35,6 +37,9 @@ public:
         if (Jackpot) Jackpot->RunJackpotRound();
     }
 
+    void MarkWinHistory() override {
+        if (MarkHistory) MarkHistory();
+    }
     bool AutoplayOffAfterFeature() const override { return Common && Common->AutoplayOffAfterFeature; }
     void VivuZorodCheck() override {
         if (VaultCheck) VaultCheck();

@@ -21,6 +21,8 @@
 #include "presentation/jackpot_view.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
+#include "records/game_options.h"
+#include "records/game_wh.h"
 #include "records/high_scores.h"
 #include "records/profile_store.h"
 #include "records/store_folder.h"
@@ -67,6 +69,7 @@ TFormMainGame::TFormMainGame(Environment env)
 TFormMainGame::~TFormMainGame() = default;
 
 void TFormMainGame::Deferred(std::string_view action) {
+    RouteToConsole(action);
     if (OnDeferredAction) OnDeferredAction(action);
 }
 
@@ -270,8 +273,8 @@ bool TFormMainGame::FormCreate() {
     eval_->TPLReset();
     Log("TPLReset");
     State.ReelStepPixels = 18;
+    options_->RefreshAllOptions();
     RefreshMenuChecks();
-    SaveProfile();
     InitialiseGambleAndPaylineButtons();
     State.ExtraWildCount = 0;
     State.DiamondWildCount = 0;
@@ -286,7 +289,6 @@ std::string TFormMainGame::ApplicationTitleFor(const std::string& gameTitle) {
 // The objects of the features, the gamble, the options, the jackpot round, the high
 // scores and the linked jackpots are created in these places of the start-up, in this
 // order; each is filled by the object's own work.
-void TFormMainGame::CreateWinHistory() { Log("win history"); }
 void TFormMainGame::CreateFeatures() {
     featureLinks_ = std::make_unique<FeatureLinks>();
     featureLinks_->Common = common_.get();
@@ -314,6 +316,7 @@ void TFormMainGame::CreateFeatures() {
 
 void TFormMainGame::CreateGambleAndOptions() {
     CreateGamble();
+    CreateOptions();
     Log("gamble and options");
 }
 void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
@@ -509,7 +512,6 @@ void TFormMainGame::SaveProfile() {
     if (profile_) profile_->SPP();
 }
 
-void TFormMainGame::UpdateMainCap() { window_.SetTitle(definition_.Title); }
 
 void TFormMainGame::FeatureTriggers() {
     if (freeGames_) freeGames_->FeatureTriggers();
@@ -536,17 +538,9 @@ void TFormMainGame::ShowConversionError(const std::string& text) { dialogs_.Show
 
 // --- options reached from keys and menus -----------------------------------------------
 
-void TFormMainGame::ToggleUltrafast() {
-    State.UltrafastMode = State.UltrafastMode ? 0 : 1;
-    RefreshMenuChecks();
-    SaveProfile();
-}
+void TFormMainGame::ToggleUltrafast() { options_->SetUltrafast(State.UltrafastMode == 1 ? 0 : 1); }
 
-void TFormMainGame::ToggleWinCounter() {
-    State.WinCounterOn = State.WinCounterOn ? 0 : 1;
-    RefreshMenuChecks();
-    SaveProfile();
-}
+void TFormMainGame::ToggleWinCounter() { options_->SetWinCounter(State.WinCounterOn == 1 ? 0 : 1); }
 
 void TFormMainGame::RefreshMenuChecks() {
     window_.SetMenuItemChecked("Play in Ultrafast Plus Mode", State.UltrafastMode == 1);

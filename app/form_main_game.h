@@ -52,6 +52,10 @@ class VaultView;
 class FeatureView;
 class FeatureLinks;
 class FeatureSoundBridge;
+class TGameOptions;
+class TGameWH;
+class ManagementConsole;
+struct ConsoleServices;
 class THighScores;
 class TJackpotRound;
 class JackpotView;
@@ -195,7 +199,7 @@ public:
     // GameCycleHooks
     void CloseMainMenu() override;
     void DetachReelSurface() override {}
-    void HideOptionsPanel() override { SidePanelOpen = false; }
+    void HideOptionsPanel() override;
     void BeforePaidGame() override;
     void HideMultiplierLabel() override;
     void SetMultiplierLabel(const std::string& text) override;
@@ -220,6 +224,9 @@ public:
     void UpdateMainCap() override;
     void FeatureTriggers() override;
     void AddScatterBonus() override;
+    void RecordGame() override;
+    void RefreshConsole() override;
+    void ApplyMenuBarOption() override;
 
     // CreditHooks
     void DrawMeterPanel(double shownWin, bool present) override;
@@ -230,11 +237,28 @@ public:
     // --- the double-up -------------------------------------------------------------------
     TGamble& Gamble() { return *gamble_; }
 
+    // --- the options, the win history and the console --------------------------------------
+    TGameOptions& Options() { return *options_; }
+    TGameWH& WinHistory() { return *winHistory_; }
+    // The console window, made after the main window (null: none, as in most tests).
+    void SetConsole(ManagementConsole* console);
+    // What the console works with.
+    ConsoleServices ConsoleLinks();
+
     // --- the high scores ----------------------------------------------------------------
     THighScores& HighScores() { return *highScores_; }
     void CheckHighScore() override;
 
 private:
+    // --- the options, the win history and the console --------------------------------------
+    class OptionLinks;
+    void CreateOptions();
+    void RouteToConsole(std::string_view action);
+    std::shared_ptr<OptionLinks> optionLinks_;
+    std::unique_ptr<TGameOptions> options_;
+    std::unique_ptr<TGameWH> winHistory_;
+    ManagementConsole* console_ = nullptr;
+    int64_t startTicks_ = 0;
     // --- the high scores ----------------------------------------------------------------
     class HighScoreLinks;
     void CreateHighScores();

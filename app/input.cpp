@@ -168,7 +168,7 @@ void TFormMainGame::DXDrawMouseDown(int x, int y) {
 }
 
 void TFormMainGame::ScreenMouseDown(int x, int y) {
-    SidePanelOpen = false;
+    HideOptionsPanel();
     cycle_->ScreenClicked();
     if (cycle_->TimedClickWaiting()) return;
     // The vault screen covers the button bar: its clicks are picks (or hurry it along).
@@ -321,7 +321,7 @@ void TFormMainGame::DXDraw1MouseDown(int x, int y) {
 }
 
 void TFormMainGame::ReelMouseDown(int x, int y) {
-    SidePanelOpen = false;
+    HideOptionsPanel();
     mainMenuShown_ = false;
     if (State.FreeGamesActive) return;
     if (gamble_ && gamble_->GambleScreenActive && !State.JackpotRoundActive) gamble_->GambleClick(x, y);

@@ -16,6 +16,8 @@
 #include "app/form_main_game.h"
 #include "app/qt_dialogs.h"
 #include "assets/asset_resources.h"
+#include "console/console_window.h"
+#include "console/options_panel.h"
 #include "platform/logging_audio.h"
 #include "platform/qt_host.h"
 #include "platform/quit_signals.h"
@@ -156,8 +158,19 @@ int main(int argc, char** argv) {
         QObject formLifetime;
         bool created = false;
         form.RunEntry("start-up", [&] { created = form.FormCreate(); });
+        // The console and the side options panel: made after the main window, gone before
+        // the controller (the panel with the game's widget at Detach).
+        std::unique_ptr<tresmont::TFormGStats> console;
         if (created) {
             window.Attach(form);
+            console = std::make_unique<tresmont::TFormGStats>(form.ConsoleLinks(), &window);
+            form.SetConsole(console.get());
+            tresmont::OptionsPanel::Actions panelActions;
+            panelActions.MainMenu = [&form] { form.RunEntry("options panel", [&] { form.ShowMainMenu(); }); };
+            panelActions.Help = [&form] { form.RunEntry("options panel", [&] { form.MenuHelp(); }); };
+            panelActions.Repair = [&form] { form.RunEntry("options panel", [&] { form.AutoRepair(); }); };
+            new tresmont::OptionsPanel(form.Options(), form.State, panelActions, window.centralWidget());
+            form.Options().RefreshAllOptions();
             window.ShowGame();
             host.Pump();
             QObject::connect(&app, &QGuiApplication::applicationStateChanged, &formLifetime,
@@ -185,6 +198,8 @@ int main(int argc, char** argv) {
             form.RunEntry("first screen", [&] { form.PlayGreeting(); });
             result = form.State.ShuttingDown ? 0 : app.exec();
             form.FormClose();
+            form.SetConsole(nullptr);
+            console.reset();
             window.Detach();
         }
     }

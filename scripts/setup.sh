@@ -13,7 +13,7 @@ shift || true
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev libjpeg-dev libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev
   libvorbis-dev libogg-dev libcpp-httplib-dev libsqlite3-dev espeak-ng sox festival festvox-us-slt-hts
   fonts-liberation fonts-dejavu fonts-dejavu-core fontconfig

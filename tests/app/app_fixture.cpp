@@ -1,6 +1,9 @@
 #include "tests/app/app_fixture.h"
 
 #include <QGuiApplication>
+#ifdef TRESMONT_TEST_WIDGETS
+#include <QApplication>
+#endif
 #include <cstring>
 #include <fstream>
 #include <unistd.h>
@@ -22,7 +25,12 @@ public:
         static int argc = 1;
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};
+#ifdef TRESMONT_TEST_WIDGETS
+        // Programs that test windows of their own need the widget application.
+        app_ = std::make_unique<QApplication>(argc, argv);
+#else
         app_ = std::make_unique<QGuiApplication>(argc, argv);
+#endif
         folder_ = std::filesystem::temp_directory_path() / ("tresmont-app-tests-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);

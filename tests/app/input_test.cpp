@@ -255,6 +255,9 @@ TEST_F(Input, MenuItemsReachTheirActions) {
     EXPECT_EQ(S().Bank, 2);
     form->MenuUltrafast();
     EXPECT_EQ(S().UltrafastMode, 1);
+    EXPECT_EQ(S().WinCounterOn, 0) << "ultrafast play turns the win counter off";
+    form->MenuWinCounter();
+    EXPECT_EQ(S().WinCounterOn, 1);
     form->MenuWinCounter();
     EXPECT_EQ(S().WinCounterOn, 0);
     form->MenuPause();

@@ -22,7 +22,8 @@ TEST_F(Startup, CreatesItsObjectsInOrder) {
                                         "TJackpotRound", "jackpot round, high scores, linked jackpots", "TImageLocations", "TPLReset",
                                         "gamble initialised, payline buttons"}));
     EXPECT_EQ(form->ApplicationTitle(), "Velmora \u00AE: Tresmont");
-    EXPECT_EQ(window.title, "Tresmont");
+    // The caption: the title, the version and the best win a new profile starts with.
+    EXPECT_EQ(window.title, " Tresmont  [v.18.071108] (c)    [Current highscore: $2.00 ]");
     EXPECT_EQ(S().GameType, 38);
     EXPECT_EQ(S().CreditValue, 200);
     EXPECT_EQ(S().ComboCount, 40) << "the pay data is built";

@@ -1,9 +1,10 @@
 // tresmont-shots DIR: renders, off-screen, 800 x 600 pictures of what the game window
 // shows, by playing the real program's controller on virtual time in a scratch folder.
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <algorithm>
+#include <QPainter>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "app/ranking_window.h"
 #include "gamble/gamble.h"
 #include "features/cash_diamond_feature.h"
+#include "tools/shots/console_shots.h"
 #include "features/vault_feature.h"
 #include "platform/virtual_host.h"
 #include "presentation/main_window.h"
@@ -37,8 +39,9 @@ constexpr const char* kUsage =
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
     "and winning, the paylines, the paytable, the help, the feature panel, the vault, the\n"
     "jackpot round, the top-10 table and the ranking server's reply (a ranking server runs\n"
-    "inside the tool); the window stretched to 16:9 and the program's icon. No display is\n"
-    "needed; Qt's offscreen platform is used unless QT_QPA_PLATFORM says otherwise.\n";
+    "inside the tool), the side options panel and the pages of the management console; the\n"
+    "window stretched to 16:9 and the program's icon. No display is needed; Qt's offscreen\n"
+    "platform is used unless QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -541,6 +544,9 @@ int main(int argc, char** argv) {
                 shots.Save(window.grab().toImage(), "window-1280x720.png");
             }
             shots.Save(QImage(":/art/icon/tresmont.png"), "icon.png");
+
+            // The side options panel and the console's pages, after a few hundred games.
+            tresmont::TakeConsoleShots(game, [&](const QImage& i, const char* n) { shots.Save(i, n); });
             s.ShuttingDown = true;
             result = shots.failures == 0 ? 0 : 1;
         }
