@@ -43,6 +43,7 @@ struct JackpotServerRig {
         });
         if (!server.Bind("127.0.0.1", 0)) throw std::runtime_error("no loopback port");
         thread = std::thread([this] { server.Run(); });
+        server.WaitUntilRunning();
     }
     ~JackpotServerRig() {
         server.Stop();
