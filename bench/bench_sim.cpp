@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/record_files.h"
 #include "tools/sim/simulator.h"
 
 namespace tresmont {
@@ -29,6 +30,18 @@ void BM_PaidGameWithRecords(benchmark::State& state) {
     std::filesystem::remove_all(*o.storeFolder);
 }
 BENCHMARK(BM_PaidGameWithRecords);
+
+// The simulator's default: every save encoded as the game does, kept in memory.
+void BM_PaidGameRecordsInMemory(benchmark::State& state) {
+    MemoryRecordFiles memory;
+    ScopedRecordFiles scope(&memory);
+    SimOptions o;
+    o.storeFolder = "sim-records";
+    Simulator sim(o);
+    for (auto _ : state) sim.PlayOne();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PaidGameRecordsInMemory);
 
 }  // namespace
 }  // namespace tresmont

@@ -12,59 +12,6 @@ constexpr int kPaidBeforeSave[] = {1, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2};
 // 0 stands for a regeneration of every reel.
 constexpr int kPaidAfterSave[] = {2, 3, 2, 1, 1, 0, 1, 1, 1, 3, 1, 2, 1};
 
-// One stop's draws: candidates 1 + Random(13) until one is allowed. Returns it, or 0 when
-// the budget ran out first. `draws` counts every draw made.
-template <class R>
-int NextValid(R& rng, uint32_t allowed, int& draws) {
-    for (;;) {
-        const int j = 1 + rng.Random(13);
-        ++draws;
-        if ((allowed >> j) & 1u) return j;
-        if (draws > kCarryOverBudget) return 0;
-    }
-}
-
-
-// The quota pass. A template so the production generator is called without a virtual
-// call per draw: this loop makes some 4000 draws before every paid game.
-template <class R>
-int MainPass(R& rng, ReelStrip& strip, const std::array<int, 14>& cap, std::array<int, 14>& count,
-             const std::array<int, 4>& prot) {
-    // Symbols still under their cap, one bit each; the validity test of a draw is then a
-    // single bit test, which keeps the hot loop short and its branches few.
-    uint32_t underCap = 0;
-    for (int j = 1; j <= 13; ++j)
-        if (count[j] < cap[j]) underCap |= 1u << j;
-    auto bit = [](SymbolId v) { return v >= 0 && v < 32 ? 1u << v : 0u; };
-
-    // Each stop's symbol as a bit, with the wrap-around laid out flat: [0] is stop 80,
-    // [81] and [82] are stops 1 and 2. Stops before the current one already hold this
-    // pass's symbols, stops after it the previous ones, as the neighbour rule reads them.
-    std::array<uint32_t, kStops + 3> bits{};
-    for (int k = 1; k <= kStops; ++k) bits[k] = bit(strip[k]);
-    bits[0] = bits[kStops];
-    bits[kStops + 1] = bits[1];
-    bits[kStops + 2] = bits[2];
-    std::array<bool, kStops + 1> isProtected{};
-    for (int p : prot) isProtected[p] = true;
-
-    int draws = 0;
-    for (int i = 1; i <= kStops; ++i) {
-        if (draws >= kCarryOverBudget) break;
-        uint32_t neighbours = bits[i + 1] | bits[i + 2];
-        if (i >= 2) neighbours |= bits[i - 1] | bits[i - 2];
-        const uint32_t allowed = underCap & ~neighbours;
-        int j = NextValid(rng, allowed, draws);
-        if (j == 0) return draws;  // out of budget: this stop and the rest keep what they held
-        if (!isProtected[i]) {
-            strip[i] = j;
-            bits[i] = 1u << j;
-            if (i <= 2) bits[kStops + i] = bits[i];
-            if (++count[j] >= cap[j]) underCap &= ~(1u << j);
-        }
-    }
-    return draws;
-}
 }  // namespace
 
 const std::array<int, 14>& QuotaTableA() { return kTableA; }
@@ -109,18 +56,27 @@ void StripGenerator::Regenerate(int reel) {
 
     // Feature pictures (and anything out of range) go back to plain symbols first, so
     // the quota pass below only ever sees regular symbols and the kept "Flasher".
-    for (int i = 1; i <= kStops; ++i)
-        if (strip[i] > sym::Flasher || strip[i] < 0) strip[i] = 1 + rng_.Random(12);
-    for (int i = 1; i <= kStops; ++i)
-        if (strip[i] == 0) strip[i] = 1 + rng_.Random(12);
+    // Most strips hold nothing to clean: one branch-free look tells.
+    uint32_t unclean = 0;
+    for (int i = 1; i <= kStops; ++i) unclean |= static_cast<uint32_t>(strip[i] - 1) >= uint32_t{sym::Flasher};
+    if (unclean) {
+        for (int i = 1; i <= kStops; ++i)
+            if (strip[i] > sym::Flasher || strip[i] < 0) strip[i] = 1 + rng_.Random(12);
+        for (int i = 1; i <= kStops; ++i)
+            if (strip[i] == 0) strip[i] = 1 + rng_.Random(12);
+    }
 
-    const std::array<int, 14> cap = CapsForThisRun();
-    std::array<int, 14> count{};
-    const std::array<int, 4> prot = ProtectedStops(reel);
-    for (int p : prot)
-        if (strip[p] >= sym::FirstRegular && strip[p] <= sym::LastRegular) ++count[strip[p]];
-
-    lastDraws_ = fast_ ? MainPass(*fast_, strip, cap, count, prot) : MainPass(rng_, strip, cap, count, prot);
+    QuotaPassInput in;
+    in.cap = CapsForThisRun();
+    for (int p : ProtectedStops(reel)) {
+        in.isProtected[p] = true;
+        if (strip[p] >= sym::FirstRegular && strip[p] <= sym::LastRegular) ++in.count[strip[p]];
+    }
+    // Some 2700 stops are drawn before every paid game: the production generator takes
+    // the direct pass, any other (a test's script) sees every candidate drawn.
+    const QuotaPassResult r = fast_ ? DirectQuotaPass(*fast_, strip, in) : LiteralQuotaPass(rng_, strip, in);
+    lastDraws_ = r.draws;
+    lastExhausted_ = r.exhausted;
 }
 
 void StripGenerator::Place(int reel) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/machine_state.h"
+#include "engine/quota_pass.h"
 #include "engine/rng.h"
 
 namespace tresmont {
@@ -41,8 +42,11 @@ public:
     // Protected stops of a reel: the row above the window and the visible rows.
     std::array<int, 4> ProtectedStops(int reel) const;
 
-    // Draws made by the last RandomizeReel (for tests and measurements).
+    // Candidate draws made by the last RandomizeReel, when they were counted one by one
+    // (always with a generator other than FastRng); -1 when the count was never needed.
     int LastDraws() const { return lastDraws_; }
+    // Whether the last RandomizeReel ran out of its draw budget before stop 80.
+    bool LastPassExhausted() const { return lastExhausted_; }
 
 private:
     void Regenerate(int reel);
@@ -52,9 +56,8 @@ private:
     Rng& rng_;
     FastRng* fast_;
     int lastDraws_ = 0;
+    bool lastExhausted_ = false;
 };
-
-constexpr int kCarryOverBudget = 3000;
 
 // Quota tables A and B, indexed by symbol 1..13.
 const std::array<int, 14>& QuotaTableA();

@@ -36,6 +36,10 @@ public:
     }
 
     uint32_t NextRaw() { return static_cast<uint32_t>(Next64() >> 32); }
+    // 64 uniform bits.
+    uint64_t NextBits() { return Next64(); }
+    // Uniform in [0, 1) on a grid of 2^-53.
+    double NextUnit() { return static_cast<double>(Next64() >> 11) * 0x1.0p-53; }
 
 private:
     static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }

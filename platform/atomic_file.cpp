@@ -1,5 +1,9 @@
 #include "platform/atomic_file.h"
 
+#include <atomic>
+
+#include "platform/record_files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +19,8 @@ namespace tresmont {
 
 namespace {
 
-bool g_durable = true;
+// Set once by a program before its threads start; atomic all the same.
+std::atomic<bool> g_durable{true};
 
 AtomicWriteInterrupt& Interrupt() {
     static AtomicWriteInterrupt interrupt;
@@ -103,6 +108,7 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder, int minAgeSecond
 }
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::span<const uint8_t> data) {
+    if (RecordFiles* files = ThreadRecordFiles()) return files->Write(target, data, true);
     const std::filesystem::path temp = WriteTemp(target, data);
     if (temp.empty()) return false;
     if (Interrupted(target)) return false;
@@ -115,6 +121,7 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::span<const uint8_
 }
 
 bool WriteFileAtomicNoReplace(const std::filesystem::path& target, std::span<const uint8_t> data) {
+    if (RecordFiles* files = ThreadRecordFiles()) return files->Write(target, data, false);
     std::error_code ec;
     if (std::filesystem::exists(target, ec) || ec) return false;
     const std::filesystem::path temp = WriteTemp(target, data);
@@ -133,6 +140,7 @@ bool WriteFileAtomicNoReplace(const std::filesystem::path& target, std::span<con
 }
 
 std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& file, size_t maxBytes) {
+    if (const RecordFiles* files = ThreadRecordFiles()) return files->Read(file, maxBytes);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};

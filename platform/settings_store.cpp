@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include "platform/record_files.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -77,6 +79,8 @@ std::optional<std::string> SettingsStore::DecodeName(std::string_view fileName) 
 }
 
 fs::path SettingsStore::KeyFolder(std::string_view keyPath) const {
+    // The game names the same key on every save: the last one is kept.
+    if (keyPath == lastKey_ && !lastKeyFolder_.empty()) return lastKeyFolder_;
     fs::path folder = root_;
     size_t start = 0;
     while (start <= keyPath.size()) {
@@ -86,6 +90,8 @@ fs::path SettingsStore::KeyFolder(std::string_view keyPath) const {
         if (!part.empty()) folder /= EncodeName(part);
         start = end + 1;
     }
+    lastKey_ = keyPath;
+    lastKeyFolder_ = folder;
     return folder;
 }
 
@@ -96,20 +102,30 @@ fs::path SettingsStore::ValueFile(std::string_view keyPath, std::string_view nam
 bool SettingsStore::CreateKey(std::string_view keyPath) {
     std::error_code ec;
     const fs::path folder = KeyFolder(keyPath);
+    if (RecordFiles* files = ThreadRecordFiles()) return files->MakeFolders(folder);
     fs::create_directories(folder, ec);
     return fs::is_directory(folder, ec);
 }
 
 bool SettingsStore::KeyExists(std::string_view keyPath) const {
+    if (const RecordFiles* files = ThreadRecordFiles()) return files->IsFolder(KeyFolder(keyPath));
     std::error_code ec;
     return fs::is_directory(KeyFolder(keyPath), ec);
 }
 
 std::optional<std::vector<std::string>> SettingsStore::ValueNames(std::string_view keyPath) const {
+    std::vector<std::string> names;
+    if (const RecordFiles* files = ThreadRecordFiles()) {
+        const auto fileNames = files->FileNames(KeyFolder(keyPath));
+        if (!fileNames) return std::nullopt;
+        for (const std::string& f : *fileNames)
+            if (auto name = DecodeName(f)) names.push_back(std::move(*name));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     std::error_code ec;
     fs::directory_iterator it(KeyFolder(keyPath), ec);
     if (ec) return std::nullopt;
-    std::vector<std::string> names;
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) return std::nullopt;
         std::error_code fec;
@@ -121,6 +137,7 @@ std::optional<std::vector<std::string>> SettingsStore::ValueNames(std::string_vi
 }
 
 bool SettingsStore::ValueExists(std::string_view keyPath, std::string_view name) const {
+    if (const RecordFiles* files = ThreadRecordFiles()) return files->IsFile(ValueFile(keyPath, name));
     std::error_code ec;
     return fs::is_regular_file(ValueFile(keyPath, name), ec);
 }
@@ -128,6 +145,10 @@ bool SettingsStore::ValueExists(std::string_view keyPath, std::string_view name)
 std::optional<size_t> SettingsStore::ValueSize(std::string_view keyPath, std::string_view name) const {
     std::error_code ec;
     const fs::path file = ValueFile(keyPath, name);
+    if (const RecordFiles* files = ThreadRecordFiles()) {
+        const auto bytes = files->Read(file, kMaxValueSize + 1);
+        return bytes ? std::optional<size_t>(bytes->size()) : std::nullopt;
+    }
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     const auto size = fs::file_size(file, ec);
     if (ec) return std::nullopt;
@@ -149,6 +170,7 @@ bool SettingsStore::WriteValue(std::string_view keyPath, std::string_view name, 
 bool SettingsStore::DeleteValue(std::string_view keyPath, std::string_view name) {
     std::error_code ec;
     const fs::path file = ValueFile(keyPath, name);
+    if (RecordFiles* files = ThreadRecordFiles()) return files->Remove(file);
     if (!fs::is_regular_file(file, ec)) return false;
     return fs::remove(file, ec) && !ec;
 }

@@ -53,6 +53,8 @@ private:
     std::filesystem::path ValueFile(std::string_view keyPath, std::string_view name) const;
 
     std::filesystem::path root_;
+    mutable std::string lastKey_;
+    mutable std::filesystem::path lastKeyFolder_;
 };
 
 }  // namespace tresmont

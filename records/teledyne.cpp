@@ -116,6 +116,30 @@ void InitTeleDyne(TeleDyne& r, Rng& rng) {
         return table;
     }();
     auto digits = [&](size_t from, size_t size) {
+        if (auto* fast = dynamic_cast<FastRng*>(&rng)) {
+            // Some 4000 bytes a save: a draw 0..254 is a random byte, drawn again when it
+            // is 255, eight from each 64 random bits; a word without a 255 in it (97 in
+            // 100) fills eight bytes without a branch.
+            uint8_t* out = r.Bytes.data() + from;
+            size_t i = 0;
+            auto oneByOne = [&](uint64_t bits) {
+                for (int k = 0; k < 8 && i < size; ++k, bits >>= 8)
+                    if (static_cast<uint8_t>(bits) != 255) out[i++] = firstDigit[static_cast<uint8_t>(bits)];
+            };
+            while (i + 8 <= size) {
+                const uint64_t bits = fast->NextBits();
+                const uint64_t inv = ~bits;
+                if (((inv - 0x0101010101010101ull) & ~inv & 0x8080808080808080ull) == 0) {
+                    for (int k = 0; k < 8; ++k) out[i + static_cast<size_t>(k)] = firstDigit[(bits >> (8 * k)) & 0xFF];
+                    i += 8;
+                } else {
+                    oneByOne(bits);
+                }
+            }
+            while (i < size) oneByOne(fast->NextBits());
+            return;
+        }
+        // Any other generator (a test's script) sees one draw per byte.
         for (size_t i = 0; i < size; ++i) r.Bytes[from + i] = firstDigit[static_cast<size_t>(rng.Random(255))];
     };
     digits(kFiller1, kFiller1Size);

@@ -16,6 +16,8 @@ TEST_F(HighScoresApp, AWonGameEntersTheTableAndSurvivesARestart) {
     StartPlaying();
     S().Credits = 100000;
     double won = 0;
+    // Plain paid games: a feature's win is entered its own way.
+    S().FeaturesDisallowed = 1;
     for (int i = 0; i < 400 && won == 0; ++i) {
         S().UltrafastMode = 1;
         form->FormKeyDown(Qt::Key_Space, false, false, false);

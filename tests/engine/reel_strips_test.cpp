@@ -193,7 +193,7 @@ TEST(Regeneration, QuotasAndTheNeighbourRuleHoldOverManyRuns) {
         const auto cap = peek.CapsForThisRun();
 
         gen.RandomizeReel(reel);
-        if (gen.LastDraws() > kCarryOverBudget) continue;  // the rules below hold for full passes
+        if (gen.LastPassExhausted()) continue;  // the rules below hold for full passes
         ++checked;
         const ReelStrip& strip = s.Strips[reel];
         auto isProt = [&](int stop) { return std::find(prot.begin(), prot.end(), stop) != prot.end(); };

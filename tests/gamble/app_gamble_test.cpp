@@ -85,8 +85,10 @@ TEST_F(WindowGamble, RouletteSpinFromTheBarIsKeptAcrossARestart) {
     const int32_t drawn = g.DrawnPocket;
     EXPECT_FALSE(g.Record.HistTime[1].empty());
 
-    // The next game books the win and plays on the normal screen.
+    // The next game books the win and plays on the normal screen: one paid game, with no
+    // feature to start from it whatever the reels show.
     const int games = S().GamesPlayed;
+    S().FeaturesDisallowed = 1;
     form->FormKeyDown(Qt::Key_Space, false, false, false);
     EXPECT_EQ(S().GamesPlayed, games + 1);
 

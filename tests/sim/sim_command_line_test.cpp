@@ -59,6 +59,15 @@ TEST(SimCommandLine, HelpAndArgumentErrors) {
         {"auto double -1 plays and reports its share", {"--games", "5", "--auto-double", "-1", "--json"}, 0, true,
          "\"rtp_gamble\": 0.000000"},
         {"no automatic gamble, no gamble share", {"--games", "5", "--json"}, 0, true, "\"games_per_second\""},
+        {"shard without a slash", {"--shard", "1"}, 2, false, "--shard '1' is not a part of a run"},
+        {"shard beyond its parts", {"--shard", "2/2"}, 2, false, "I/N with 0 <= I < N"},
+        {"more parts than streams", {"--games", "5", "--threads", "2", "--shard", "0/3"}, 1, false,
+         "a run of 2 streams has at most that many parts"},
+        {"threads of zero", {"--threads", "0"}, 2, false, "a number of game streams from 1 to 1024"},
+        {"merge of nothing", {"merge"}, 2, false, "merge needs the JSON reports to merge"},
+        {"merge of a missing file", {"merge", "/nonexistent/part.json"}, 1, false, "cannot read '/nonexistent/part.json'"},
+        {"one session", {"--games", "30", "--session-games", "0", "--threads", "1"}, 0, true, "one session each (1 start-ups)"},
+        {"start-ups every 10 games", {"--games", "30", "--session-games", "10", "--threads", "1"}, 0, true, "(3 start-ups)"},
     };
     for (const CliCase& c : cases) Check(c);
 }
@@ -75,6 +84,40 @@ TEST(SimCommandLine, ReportNamesWhatReproducesIt) {
     for (const CliCase& c : cases) Check(c);
     const auto one = RunProgram(TRESMONT_SIM_PROGRAM, {"--games", "1", "--payout-mode", "1", "--seed", "3"});
     EXPECT_THAT(one.out, Not(HasSubstr("1 in 0")));
+}
+
+// A run split in two parts, played apart and merged, reports what the whole run does.
+TEST(SimCommandLine, PartsOfARunMergeIntoTheWhole) {
+    const fs::path dir = fs::temp_directory_path() / ("tresmont-sim-parts-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::vector<std::string> run = {"--games", "90", "--threads", "3", "--seed", "4", "--session-games", "20"};
+    auto withArgs = [&run](std::vector<std::string> more) {
+        std::vector<std::string> all = run;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const auto whole = RunProgram(TRESMONT_SIM_PROGRAM, withArgs({"--json"}));
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    std::vector<std::string> mergeArgs = {"merge", "--json", "--plot", (dir / "plot.png").string()};
+    for (int part = 0; part < 3; ++part) {
+        const auto r = RunProgram(TRESMONT_SIM_PROGRAM, withArgs({"--json", "--shard", std::to_string(part) + "/3"}));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const fs::path file = dir / ("part" + std::to_string(part) + ".json");
+        std::ofstream(file) << r.out;
+        mergeArgs.push_back(file.string());
+    }
+    const auto merged = RunProgram(TRESMONT_SIM_PROGRAM, mergeArgs);
+    ASSERT_EQ(merged.exitCode, 0) << merged.err;
+    // Everything up to the speed is the same.
+    auto upToSpeed = [](const std::string& json) { return json.substr(0, json.find("\"games_per_second\"")); };
+    EXPECT_EQ(upToSpeed(merged.out), upToSpeed(whole.out));
+    EXPECT_THAT(merged.out, HasSubstr("\"parts\": 3"));
+    EXPECT_GT(fs::file_size(dir / "plot.png"), 1000u);
+    // A part twice, or a part of another run, is refused.
+    const auto twice = RunProgram(TRESMONT_SIM_PROGRAM, {"merge", (dir / "part0.json").string(), (dir / "part0.json").string()});
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_THAT(twice.err, HasSubstr("repeats part 0 of the run"));
+    fs::remove_all(dir);
 }
 
 class SimStore : public ::testing::Test {

@@ -11,7 +11,18 @@
 
 #include <unistd.h>
 
+#include <QGuiApplication>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "platform/atomic_file.h"
 #include "tools/sim/sim_arguments.h"
+#include "tools/sim/sim_output.h"
+#include "tools/sim/sim_plot.h"
+#include "tools/sim/sim_run.h"
 #include "tools/sim/simulator.h"
 
 namespace {
@@ -63,21 +74,88 @@ fs::path ScratchFolder() {
     return base / ("tresmont-sim-" + std::to_string(std::random_device{}()));
 }
 
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
+// A bar on standard error that redraws itself in place, for runs over a second.
+class ProgressBar {
+public:
+    void Show(int64_t played, int64_t total) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (seconds < 1.0 || total <= 0) return;
+        const double done = static_cast<double>(played) / static_cast<double>(total);
+        const int width = 30;
+        const int full = static_cast<int>(done * width);
+        std::string bar(static_cast<size_t>(full), '#');
+        bar.resize(width, '.');
+        const double left = played > 0 ? seconds * (1 - done) / done : 0;
+        std::fprintf(stderr, "\r[%s] %3.0f%%  %lld of %lld games  %.0f s left ", bar.c_str(), 100 * done,
+                     static_cast<long long>(played), static_cast<long long>(total), left);
+        shown_ = true;
     }
-    return out + "\"";
+    ~ProgressBar() {
+        if (shown_) std::fprintf(stderr, "\r%*s\r", 78, "");
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    bool shown_ = false;
+};
+
+std::optional<std::string> ReadWhole(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The plot needs Qt's painting and fonts, without a screen.
+bool Plot(const tresmont::RunHeader& h, const tresmont::SimReport& r, const std::string& file, int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's remarks about the missing desktop session are no news here; the plot says
+    // itself when it fails.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
+    QGuiApplication app(argc, argv);
+    std::string why;
+    if (!tresmont::DrawReportPlot(h, r, file, why)) {
+        Fail(why);
+        return false;
+    }
+    return true;
+}
+
+int Merge(const tresmont::SimArguments& args, int argc, char** argv) {
+    tresmont::SimReport total;
+    tresmont::RunHeader header;
+    std::vector<bool> seen;
+    for (size_t k = 0; k < args.mergeFiles.size(); ++k) {
+        const std::string& file = args.mergeFiles[k];
+        const auto text = ReadWhole(file);
+        if (!text) return Fail("merge: cannot read '" + file + "'");
+        std::string why;
+        const auto h = tresmont::RunHeader::FromJson(*text, why);
+        const auto r = h ? tresmont::SimReport::FromTotalsJson(*text, why) : std::nullopt;
+        if (!h || !r) return Fail("merge: '" + file + "': " + why);
+        if (k == 0) {
+            header = *h;
+            seen.assign(static_cast<size_t>(std::max(1, h->shardCount)), false);
+        } else if (h->seed != header.seed || h->threads != header.threads || h->shardCount != header.shardCount ||
+                   h->payoutMode != header.payoutMode || h->betPerLine != header.betPerLine ||
+                   h->sessionGames != header.sessionGames || h->noFeatures != header.noFeatures ||
+                   h->autoGamble != header.autoGamble) {
+            return Fail("merge: '" + file + "' is a part of another run (seed, streams, parts or game options differ)");
+        }
+        if (h->shardIndex < 0 || h->shardIndex >= static_cast<int>(seen.size()) || seen[static_cast<size_t>(h->shardIndex)])
+            return Fail("merge: '" + file + "' repeats part " + std::to_string(h->shardIndex) + " of the run");
+        seen[static_cast<size_t>(h->shardIndex)] = true;
+        total.Merge(*r);
+    }
+    header.parts = static_cast<int>(args.mergeFiles.size());
+    header.shardIndex = 0;
+    std::fputs(args.json ? tresmont::ReportJson(header, total).c_str() : tresmont::ReportText(header, total).c_str(),
+               stdout);
+    if (!args.plot.empty() && !Plot(header, total, args.plot, argc, argv)) return 1;
+    return 0;
 }
 
 }  // namespace
@@ -93,116 +171,73 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Without --store the records go to a fresh folder of their own, so a simulation
-    // never touches a player's profile.
+    if (args.action == tresmont::SimArguments::Action::Merge) return Merge(args, argc, argv);
+
+    // Without --store the records stay in memory and reach a fresh folder of their own
+    // once at the end, so a simulation never touches a player's profile.
     const bool ownFolder = args.store.empty();
     const fs::path folder = ownFolder ? ScratchFolder() : fs::path(args.store);
     if (!ownFolder) {
         std::string why;
         if (!PrepareStore(folder, why)) return Fail(why);
     }
-    tresmont::SimOptions options;
-    options.seed = args.seed;
-    options.payoutMode = args.payoutMode;
-    options.betPerLine = args.betPerLine;
-    options.storeFolder = folder;
-    options.noFeatures = args.noFeatures;
-    options.autoDouble = args.autoDouble;
-    options.autoRoulette = args.autoRoulette;
+    tresmont::RunPlan plan;
+    plan.game.seed = args.seed;
+    plan.game.payoutMode = args.payoutMode;
+    plan.game.betPerLine = args.betPerLine;
+    plan.game.noFeatures = args.noFeatures;
+    plan.game.autoDouble = args.autoDouble;
+    plan.game.autoRoulette = args.autoRoulette;
+    plan.games = args.games;
+    // A store of the player's choosing keeps the layout of one game's records unless
+    // streams are asked for.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    plan.streams = args.threads > 0 ? args.threads : ownFolder ? cores : 1;
+    plan.workers = cores;
+    plan.shardIndex = args.shardIndex;
+    plan.shardCount = args.shardCount;
+    if (plan.shardCount > plan.streams)
+        return Fail("--shard: a run of " + std::to_string(plan.streams) + " streams has at most that many parts; give --threads");
+    plan.sessionGames = args.sessionGames;
+    plan.folder = folder;
+    plan.inMemory = ownFolder;
+    // Millions of saves need no protection against a power cut (see SetAtomicWritesDurable).
+    tresmont::SetAtomicWritesDurable(false);
+    std::optional<ProgressBar> bar;
+    if (args.progress && isatty(STDERR_FILENO)) {
+        bar.emplace();
+        plan.progress = [&bar](int64_t played, int64_t total) { bar->Show(played, total); };
+    }
 
-    std::unique_ptr<tresmont::Simulator> sim;
-    int64_t gamesBefore = 0;
+    tresmont::RunResult run;
     try {
-        sim = std::make_unique<tresmont::Simulator>(options);
-        // A profile starts its count at 1, so this is what the folder had played already.
-        gamesBefore = sim->State().GamesPlayed - 1;
-        sim->Play(args.games);
-        // The run ends as the program closes: the last win goes into the records.
-        sim->Close();
+        run = tresmont::PlayRun(plan);
     } catch (const std::exception& e) {
         return Fail(std::string("cannot play: ") + e.what());
     }
-    const tresmont::SimReport r = sim->Report();
-    const double gps = r.seconds > 0 ? static_cast<double>(r.games) / r.seconds : 0;
-    const double n = static_cast<double>(r.games);
-    const double vvRate = r.features / n;
-    const double avgVvGames = r.features ? static_cast<double>(r.featureGames) / r.features : 0.0;
-    // The automatic gamble's share, only when one was asked for.
-    std::string gambleJson;
-    if (options.AutoGambleSet()) {
-        char text[64];
-        std::snprintf(text, sizeof text, ", \"rtp_gamble\": %.6f", r.RtpGamble());
-        gambleJson = text;
-    }
-    if (args.json) {
-        std::printf("{\"seed\": %llu, \"payout_mode\": %d, \"bet_per_line\": %d, ",
-                    static_cast<unsigned long long>(args.seed), args.payoutMode, args.betPerLine);
-        if (!ownFolder)
-            std::printf("\"store\": %s, \"games_before\": %lld, ", JsonString(folder.string()).c_str(),
-                        static_cast<long long>(gamesBefore));
-        std::printf(
-            "\"games\": %lld, \"bet\": %.0f, \"won\": %.0f, \"rtp\": %.6f, \"rtp_ci95\": %.6f, "
-            "\"hit_rate\": %.6f, \"trigger_rate\": %.6f, \"largest_win\": %.0f, "
-            "\"longest_losing_streak\": %lld, \"rtp_lines\": %.6f, \"rtp_scatters\": %.6f, "
-            "\"rtp_base\": %.6f, \"rtp_vura_vevavoz\": %.6f, \"rtp_golden_safes\": %.6f, "
-            "\"rtp_jackpot_round\": %.6f, \"jackpot_round_rate\": %.8f, \"avg_jackpot_at_round\": %.0f, "
-            "\"vv_rate\": %.6f, \"avg_vv_games\": %.4f, \"games_per_second\": %.0f%s}\n",
-            static_cast<long long>(r.games), r.bet, r.won, r.Rtp(), r.RtpCi95(), r.hits / n,
-            r.triggers / n, r.largestWin, static_cast<long long>(r.longestLosingStreak),
-            r.Share(r.wonLines), r.Share(r.wonScatters), r.RtpBase(), r.Share(r.wonVuraVevavoz),
-            r.Share(r.wonGoldenSafes), r.Share(r.wonJackpotRound), r.jackpotRounds / n, r.AvgJackpotAtRoundStart(),
-            vvRate, avgVvGames, gps, gambleJson.c_str());
-    } else {
-        std::printf("games                  %lld\n", static_cast<long long>(r.games));
-        if (!ownFolder) {
-            std::printf("records in             %s\n", folder.string().c_str());
-            if (gamesBefore > 0)
-                std::printf("                       continued after %lld games played there before\n",
-                            static_cast<long long>(gamesBefore));
-            else
-                std::printf("                       a new profile\n");
-        }
-        std::printf("seed                   %llu\n", static_cast<unsigned long long>(args.seed));
-        std::printf("payout mode            %d (1 to 5; see --help)%s\n", args.payoutMode,
-                    args.noFeatures ? ", features disallowed" : "");
-        std::printf("bet per line           %d\n", args.betPerLine);
-        std::printf("total bet              %.0f\n", r.bet);
-        std::printf("total won              %.0f\n", r.won);
-        std::printf("return to player       %.4f%% +/- %.4f%% (95%%)\n", 100 * r.Rtp(), 100 * r.RtpCi95());
-        std::printf("  base game            %.4f%%\n", 100 * r.RtpBase());
-        std::printf("    from lines         %.4f%%\n", 100 * r.Share(r.wonLines));
-        std::printf("    from scatters      %.4f%%\n", 100 * r.Share(r.wonScatters));
-        std::printf("  Vura Vevavoz         %.4f%%\n", 100 * r.Share(r.wonVuraVevavoz));
-        std::printf("  golden safes         %.4f%%\n", 100 * r.Share(r.wonGoldenSafes));
-        std::printf("  jackpot round        %.4f%%\n", 100 * r.Share(r.wonJackpotRound));
-        if (options.AutoGambleSet())
-            std::printf("  from auto gambles    %.4f%% (%lld gambled)\n", 100 * r.RtpGamble(),
-                        static_cast<long long>(r.autoGambles));
-        std::printf("hit frequency          %.4f%%\n", 100 * r.hits / n);
-        if (r.triggers > 0)
-            std::printf("3+ scatters            %.4f%% (1 in %.1f)\n", 100 * r.triggers / n, n / r.triggers);
-        else
-            std::printf("3+ scatters            none in %lld game%s\n", static_cast<long long>(r.games),
-                        r.games == 1 ? "" : "s");
-        if (r.features > 0)
-            std::printf("Vura Vevavoz features  %lld (1 in %.1f paid games), %.2f free games each\n",
-                        static_cast<long long>(r.features), n / r.features, avgVvGames);
-        else
-            std::printf("Vura Vevavoz features  none\n");
-        if (r.jackpotRounds > 0)
-            std::printf("jackpot rounds         %lld (1 in %.1f paid games), average jackpot at the start %.0f\n",
-                        static_cast<long long>(r.jackpotRounds), n / r.jackpotRounds, r.AvgJackpotAtRoundStart());
-        else
-            std::printf("jackpot rounds         none\n");
-        std::printf("largest win            %.0f\n", r.largestWin);
-        std::printf("longest losing streak  %lld\n", static_cast<long long>(r.longestLosingStreak));
-        std::printf("games per second       %.0f\n", gps);
-    }
+    bar.reset();
+    tresmont::RunHeader header;
+    header.seed = args.seed;
+    header.payoutMode = args.payoutMode;
+    header.betPerLine = args.betPerLine;
+    header.noFeatures = args.noFeatures;
+    header.autoGamble = plan.game.AutoGambleSet();
+    header.store = ownFolder ? std::string() : folder.string();
+    header.gamesBefore = run.gamesBefore;
+    header.threads = plan.streams;
+    header.shardIndex = plan.shardIndex;
+    header.shardCount = plan.shardCount;
+    header.sessionGames = plan.sessionGames;
+    header.recordsWritten = run.recordsWritten;
+    const std::string out = args.json ? tresmont::ReportJson(header, run.report) : tresmont::ReportText(header, run.report);
+    std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
+    int status = 0;
+    if (!args.plot.empty() && !Plot(header, run.report, args.plot, argc, argv)) status = 1;
     // A folder of our own making is only scaffolding: the report is the result.
-    sim.reset();
     if (ownFolder) {
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
-    return 0;
+    return status;
 }

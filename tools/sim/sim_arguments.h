@@ -9,7 +9,7 @@ namespace tresmont {
 // The simulator's command line. Every option has a default, so no arguments at all
 // plays 100,000 games in the game's default payout mode.
 struct SimArguments {
-    enum class Action { Run, Help, Error };
+    enum class Action { Run, Merge, Help, Error };
     Action action = Action::Run;
     int64_t games = 100000;
     int payoutMode = 4;
@@ -20,6 +20,14 @@ struct SimArguments {
     bool noFeatures = false;
     std::optional<int> autoDouble;     // -1..5
     std::optional<int> autoRoulette;   // 0..39
+    // Game streams of the run, each with its own seed and records; 0: one per core.
+    int threads = 0;
+    int shardIndex = 0;    // --shard I/N: this machine plays part I of N
+    int shardCount = 1;
+    int64_t sessionGames = 1000;
+    std::string plot;      // a PNG file to draw the report into
+    bool progress = true;  // a progress bar when standard error is a terminal
+    std::vector<std::string> mergeFiles;  // the JSON reports of `merge`
     std::string error;   // for Action::Error: names the argument and what is allowed
 };
 

@@ -7,19 +7,11 @@
 #include "features/cash_diamond_feature.h"
 #include "features/jackpot_round.h"
 #include "platform/atomic_file.h"
+#include "platform/record_files.h"
 #include "platform/settings_store.h"
 #include "records/profile_store.h"
 
 namespace tresmont {
-
-double SimReport::RtpCi95() const {
-    if (games < 2 || bet <= 0) return 0;
-    const double n = static_cast<double>(games);
-    const double betPerGame = bet / n;
-    const double mean = won / n;
-    const double var = std::max(0.0, (sumSquares - n * mean * mean) / (n - 1));
-    return 1.96 * std::sqrt(var / n) / betPerGame;
-}
 
 // The game's saves go to the profile store when there is one; nothing else is needed
 // without a screen or sound. The feature triggers go to the free games, and what the
@@ -63,12 +55,18 @@ private:
     Simulator& sim_;
 };
 
-Simulator::Simulator(const SimOptions& options)
-    : rng_(options.seed), strips_(state_, rng_), eval_(state_, cells_) {
+Simulator::Simulator(const SimOptions& options, SimReport* into)
+    : rng_(options.seed), strips_(state_, rng_), eval_(state_, cells_), report_(into ? into : &ownReport_) {
+    ++report_->sessions;
     if (options.storeFolder) {
         // Millions of saves need no protection against a power cut (see SetAtomicWritesDurable).
         SetAtomicWritesDurable(false);
-        std::filesystem::create_directories(*options.storeFolder);
+        // The folder is made where the records go: on the disk, or in this thread's
+        // records in memory.
+        if (RecordFiles* files = ThreadRecordFiles())
+            files->MakeFolders(*options.storeFolder);
+        else
+            std::filesystem::create_directories(*options.storeFolder);
         // The settings store lives inside the simulation's folder, never in the player's.
         store_ = std::make_unique<SettingsStore>(*options.storeFolder / "settings-store");
         profile_ = std::make_unique<ProfileStore>(state_, rng_, *store_, *options.storeFolder);
@@ -122,9 +120,9 @@ void Simulator::AutoGamble() {
     if (!gamble_) return;
     const double before = state_.Win;
     gamble_->AutoGamble();
-    if (state_.Win != before) ++report_.autoGambles;
+    if (state_.Win != before) ++report_->autoGambles;
     // The game's win already carries the gamble's result; this is its share of it.
-    report_.gambleDelta += state_.Win - before;
+    report_->gambleDelta += state_.Win - before;
 }
 
 Simulator::~Simulator() = default;
@@ -147,34 +145,35 @@ void Simulator::PlayOne() {
     const double doubled = cashDiamond_->DoubledWinsTotal() - doubledBefore;
     const double jackpotWon = jackpotRound_->CreditsWon() - jackpotWonBefore;
 
-    report_.games += 1;
-    report_.bet += bet;
-    report_.won += s.Win;
-    report_.wonScatters += baseScatterWin;
-    report_.wonLines += baseWin - baseScatterWin;
-    report_.wonGoldenSafes += doubled;
-    report_.wonJackpotRound += jackpotWon;
-    report_.jackpotRounds += jackpotRound_->RoundsPlayed() - roundsBefore;
-    report_.jackpotAtRoundStart += jackpotRound_->JackpotAtStartTotal() - jackpotAtStartBefore;
-    report_.wonVuraVevavoz += s.Win - baseWin - doubled - jackpotWon;
-    report_.features += s.FeaturesWon - featuresBefore;
+    SimReport& r = *report_;
+    r.games += 1;
+    r.bet += bet;
+    r.won += s.Win;
+    r.AddGame(bet, s.Win, jackpotWon);
+    r.wonScatters += baseScatterWin;
+    r.wonLines += baseWin - baseScatterWin;
+    r.wonGoldenSafes += doubled;
+    r.wonJackpotRound += jackpotWon;
+    r.jackpotRounds += jackpotRound_->RoundsPlayed() - roundsBefore;
+    r.jackpotAtRoundStart += jackpotRound_->JackpotAtStartTotal() - jackpotAtStartBefore;
+    r.wonVuraVevavoz += s.Win - baseWin - doubled - jackpotWon;
+    r.features += s.FeaturesWon - featuresBefore;
     // Every game, paid or free, counts once; the paid one is not a feature game.
-    report_.featureGames += s.GamesPlayed - gamesBefore - 1;
-    report_.sumSquares += s.Win * s.Win;
+    report_->featureGames += s.GamesPlayed - gamesBefore - 1;
     if (s.Win > 0) {
-        report_.hits += 1;
+        report_->hits += 1;
         losingStreak_ = 0;
     } else {
-        report_.longestLosingStreak = std::max(report_.longestLosingStreak, ++losingStreak_);
+        report_->longestLosingStreak = std::max(report_->longestLosingStreak, ++losingStreak_);
     }
-    if ((hooks_->baseNoted ? hooks_->baseScatters : s.ScatterCount) >= 3) report_.triggers += 1;
-    report_.largestWin = std::max(report_.largestWin, s.Win);
+    if ((hooks_->baseNoted ? hooks_->baseScatters : s.ScatterCount) >= 3) report_->triggers += 1;
+    report_->largestWin = std::max(report_->largestWin, s.Win);
 }
 
 void Simulator::Play(int64_t games) {
     const auto start = std::chrono::steady_clock::now();
     for (int64_t i = 0; i < games; ++i) PlayOne();
-    report_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report_->seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Simulator::Close() {

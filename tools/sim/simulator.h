@@ -13,6 +13,7 @@
 #include "engine/win_evaluation.h"
 #include "gamble/gamble.h"
 #include "platform/virtual_host.h"
+#include "tools/sim/sim_report.h"
 
 namespace tresmont {
 
@@ -24,40 +25,6 @@ class JackpotScreen;
 class JackpotSound;
 class FeatureScreen;
 class FeatureSound;
-
-// Totals of a simulated run.
-struct SimReport {
-    int64_t games = 0;
-    double bet = 0;
-    double won = 0;
-    double wonLines = 0;       // lines and scatters of paid games
-    double wonScatters = 0;
-    double wonVuraVevavoz = 0; // everything won in the scatter feature's free games
-    double wonGoldenSafes = 0; // the doubled wins of the golden safes
-    double wonJackpotRound = 0; // prizes of the jackpot round
-    int64_t jackpotRounds = 0;
-    double jackpotAtRoundStart = 0; // summed over the rounds
-    double AvgJackpotAtRoundStart() const { return jackpotRounds ? jackpotAtRoundStart / jackpotRounds : 0; }
-    int64_t features = 0;      // scatter features played
-    int64_t featureGames = 0;  // their free games, retriggers and extra games included
-    double sumSquares = 0;     // of each game's win, for the confidence interval
-    int64_t hits = 0;          // games with a win
-    int64_t triggers = 0;      // games with three or more scatters
-    double largestWin = 0;
-    int64_t longestLosingStreak = 0;
-    double seconds = 0;
-
-    // --- the automatic gamble ---
-    double gambleDelta = 0;    // credits the automatic gambles added (or removed, < 0)
-    int64_t autoGambles = 0;
-    double RtpGamble() const { return bet > 0 ? gambleDelta / bet : 0; }
-
-    double Rtp() const { return bet > 0 ? won / bet : 0; }
-    double Share(double part) const { return bet > 0 ? part / bet : 0; }
-    double RtpBase() const { return Share(wonLines + wonScatters); }
-    // Half-width of the 95% confidence interval of the return.
-    double RtpCi95() const;
-};
 
 struct SimOptions {
     uint64_t seed = 1;
@@ -80,7 +47,9 @@ struct SimOptions {
 // nothing drawn and nothing played.
 class Simulator {
 public:
-    explicit Simulator(const SimOptions& options);
+    // The report collects into `into` when given (a stream of several sessions), else
+    // into the simulator's own.
+    explicit Simulator(const SimOptions& options, SimReport* into = nullptr);
     ~Simulator();
 
     void PlayOne();
@@ -88,7 +57,7 @@ public:
     // Ends the run the way the program closes: the last win goes into the credits and the
     // statistics, and the profile is saved. Play no more games after it.
     void Close();
-    const SimReport& Report() const { return report_; }
+    const SimReport& Report() const { return *report_; }
     MachineState& State() { return state_; }
     TCashDiamondFeature& CashDiamond() { return *cashDiamond_; }
     TJackpotRound& JackpotRound() { return *jackpotRound_; }
@@ -123,7 +92,8 @@ private:
     std::unique_ptr<JackpotScreen> jackpotScreen_;
     std::unique_ptr<JackpotSound> jackpotSound_;
     std::unique_ptr<TJackpotRound> jackpotRound_;
-    SimReport report_;
+    SimReport ownReport_;
+    SimReport* report_;
     int64_t losingStreak_ = 0;
 };
 
