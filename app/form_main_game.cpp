@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/feature_links.h"
+#include "app/linked_jackpot_links.h"
 #include "app/null_audio.h"
 #include "engine/number_format.h"
 #include "features/cash_diamond_feature.h"
@@ -12,6 +13,7 @@
 #include "features/jackpot_round.h"
 #include "gamble/gamble.h"
 #include "gamble/gamble_drawing.h"
+#include "jackpots/bb.h"
 #include "platform/atomic_file.h"
 #include "platform/logging_audio.h"
 #include "platform/settings_store.h"
@@ -333,7 +335,14 @@ void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
         // The free games play on without the cars and the round.
     }
     CreateHighScores();
+    linkedLinks_ = std::make_unique<LinkedJackpotLinks>(State, highScores_->Identity);
+    bb_ = std::make_unique<TBB>(host_, *store_, *linkedLinks_, highScores_->Identity.ServerUrl);
     Log("jackpot round, high scores, linked jackpots");
+}
+bool TFormMainGame::LinkedJackpotsEnabled() const { return bb_ && bb_->ServiceEnabled(); }
+void TFormMainGame::AddLinkedJackpotBet(double bet) {
+    // The cycle hands over lines x bet per line already multiplied.
+    if (bb_) bb_->AddBet(1, bet);
 }
 void TFormMainGame::InitialiseGambleAndPaylineButtons() {
     gamble_->LoadGambleFile();

@@ -60,6 +60,8 @@ class THighScores;
 class TJackpotRound;
 class JackpotView;
 class JackpotSound;
+class TBB;
+class LinkedJackpotLinks;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -201,6 +203,8 @@ public:
     void DetachReelSurface() override {}
     void HideOptionsPanel() override;
     void BeforePaidGame() override;
+    bool LinkedJackpotsEnabled() const override;
+    void AddLinkedJackpotBet(double bet) override;
     void HideMultiplierLabel() override;
     void SetMultiplierLabel(const std::string& text) override;
     void ClearFeatureLabel() override;
@@ -247,6 +251,7 @@ public:
 
     // --- the high scores ----------------------------------------------------------------
     THighScores& HighScores() { return *highScores_; }
+    const TBB* LinkedJackpots() const { return bb_.get(); }
     void CheckHighScore() override;
 
 private:
@@ -359,6 +364,10 @@ private:
     double aspect_ = 4.0 / 3.0;
     int lastPressed_ = 0;
     bool closed_ = false;
+    // The linked-jackpot service, created with its switch off (nothing here turns it on).
+    // Last, so it goes first: its poll may still be reading the store.
+    std::unique_ptr<LinkedJackpotLinks> linkedLinks_;
+    std::unique_ptr<TBB> bb_;
 };
 
 }  // namespace tresmont

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "server/jackpot_pool.h"
 #include "server/ranking_server.h"
 
 namespace {
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
             std::stoi(portText) > 65535)
             return Fail("'" + portText + "' is not a port number");
         tresmont::rankd::RankingServer server(store);
+        tresmont::rankd::JackpotPool jackpots;
+        server.AddRoute("/highscores/jquest5.php",
+                        [&jackpots](const tresmont::rankd::Query& q, const auto&) { return jackpots.Report(q); });
         if (!server.Bind(host, std::stoi(portText))) {
             std::fprintf(stderr, "tresmont-rankd: cannot listen on %s\n", listen.c_str());
             return 1;

@@ -1,5 +1,8 @@
 #include "server/ranking_server.h"
 
+#include <chrono>
+#include <thread>
+
 #include <httplib.h>
 
 #include <cstdio>
@@ -224,6 +227,10 @@ bool RankingServer::Bind(const std::string& host, int port) {
 }
 
 void RankingServer::Run() { http_->listen_after_bind(); }
+
+void RankingServer::WaitUntilRunning() const {
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void RankingServer::Stop() {
     if (http_) http_->stop();

@@ -50,6 +50,8 @@ public:
     int Port() const { return port_; }
     // Serves until Stop (blocking).
     void Run();
+    // Waits until Run serves: a Stop before that would be lost and Run would never end.
+    void WaitUntilRunning() const;
     void Stop();
 
     // The two pages of the game's ranking.
