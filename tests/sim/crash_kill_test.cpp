@@ -66,6 +66,11 @@ TEST(CrashConsistency, RecordsSurviveSigkillAtRandomMoments) {
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the simulator ended by itself before the kill";
 
+        // A kill before the simulator made its folder leaves nothing to check.
+        if (k == 0 && !fs::exists(folder)) {
+            maxDelayMs = std::min(maxDelayMs * 2, 5000);
+            continue;
+        }
         ASSERT_EQ(test::FolderFault(folder), "");
         const auto file = test::ReadProfileCopy(test::ProfileFileIn(folder));
         const auto stored = test::ReadProfileCopy(test::StoreCopyIn(folder));
