@@ -9,6 +9,7 @@
 #include "records/file_names.h"
 #include "records/game_options.h"
 #include "records/game_wh.h"
+#include "records/high_scores.h"
 #include "records/profile_store.h"
 #include "records/store_folder.h"
 
@@ -144,6 +145,8 @@ ConsoleServices TFormMainGame::ConsoleLinks() {
     c.CreditCheckRegeneration = [this]() { strips_->CreditCheckRegeneration(); };
     c.PlayWave = [this](const std::string& name) { PlayWave(name); };
     c.SendScore = [this]() { MenuSendHighScores(); };
+    // The ranking period the best win counts in, as the hint of "Largest Win:".
+    c.TokenNumber = [this]() { return highScores_ ? highScores_->TokenNumber : 1; };
     c.HoursRunning = [this]() { return static_cast<double>(host_.Ticks() - startTicks_) / 3600000.0; };
     c.Aspect = aspect_;
     return c;

@@ -14,6 +14,7 @@
 #include "records/common_data.h"
 #include "records/game_options.h"
 #include "records/game_wh.h"
+#include "records/high_scores.h"
 #include "tests/console/console_rig.h"
 
 namespace tresmont::testing {
@@ -93,6 +94,14 @@ TEST_F(Console, TheWindowItsPagesAndTheirTexts) {
     EXPECT_TRUE(console->Button(QStringLiteral("Run the game in a window. Use when your system is not able to properly "
                                                "run the game fullscreen (requires game restart)"))
                     ->isEnabled());
+}
+
+TEST_F(Console, TheLargestWinsHintIsTheRankingPeriodOfTheBestWin) {
+    MakeConsole();
+    form->HighScores().TokenNumber = 7;
+    console->RefreshStatistics();
+    ASSERT_NE(console->Value(QStringLiteral("Largest Win:")), nullptr);
+    EXPECT_EQ(console->Value(QStringLiteral("Largest Win:"))->toolTip(), QStringLiteral("7"));
 }
 
 TEST_F(Console, OnAWideDesktopTheWindowBoxIsDisabled) {
