@@ -288,62 +288,6 @@ std::string TFormMainGame::ApplicationTitleFor(const std::string& gameTitle) {
     return "Velmora \u00AE: " + gameTitle;
 }
 
-// The objects of the features, the gamble, the options, the jackpot round, the high
-// scores and the linked jackpots are created in these places of the start-up, in this
-// order; each is filled by the object's own work.
-void TFormMainGame::CreateFeatures() {
-    featureLinks_ = std::make_unique<FeatureLinks>();
-    featureLinks_->Common = common_.get();
-    featureLinks_->State = &State;
-    featureLinks_->AutoGamble = [this]() {
-        if (gamble_) gamble_->AutoGamble();
-    };
-    featureLinks_->HighScore = [this]() { CheckHighScore(); };
-    featureView_ = std::make_unique<FeatureView>(*screen_, *helpers_, *panel_, sources_);
-    featureView_->OnFlashTaskbar = [this]() { FlashTaskbar(); };
-    featureView_->OnRefreshCaption = [this]() { UpdateMainCap(); };
-    const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
-    freeGames_ = std::make_unique<FreeGames>(services, *featureView_, *featureLinks_, *featureLinks_);
-    cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureView_, *featureLinks_,
-                                                         *featureLinks_, StoreFolder());
-    freeGames_->SetFeature(cashDiamond_.get());
-    vaultView_ = std::make_unique<VaultView>(*screen_, *helpers_, sources_);
-    vault_ = std::make_unique<TCVFeature>(services, *freeGames_, *cashDiamond_, *featureView_, *vaultView_,
-                                          *featureLinks_, *featureLinks_, StoreFolder());
-    featureLinks_->VaultCheck = [this]() { vault_->CheckTrigger(); };
-    // After the profile: a new player's top-up depends on the games played.
-    vault_->LoadBalance();
-    Log("TCashDiamondFeature");
-}
-
-void TFormMainGame::CreateGambleAndOptions() {
-    CreateGamble();
-    CreateOptions();
-    Log("gamble and options");
-}
-void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
-    try {
-        jackpotView_ = std::make_unique<JackpotView>(*screen_, *helpers_);
-        if (soundController_) jackpotSound_ = std::make_unique<JackpotSoundBridge>(*soundController_);
-        else jackpotSound_ = std::make_unique<JackpotSound>();
-        const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
-        jackpotRound_ = std::make_unique<TJackpotRound>(services, *cashDiamond_, *featureView_, *jackpotView_,
-                                                        *featureLinks_, *jackpotSound_, *featureLinks_);
-        featureLinks_->Jackpot = jackpotRound_.get();
-        Log("TJackpotRound");
-    } catch (...) {
-        // The free games play on without the cars and the round.
-    }
-    CreateHighScores();
-    linkedLinks_ = std::make_unique<LinkedJackpotLinks>(State, highScores_->Identity);
-    bb_ = std::make_unique<TBB>(host_, *store_, *linkedLinks_, highScores_->Identity.ServerUrl);
-    Log("jackpot round, high scores, linked jackpots");
-}
-bool TFormMainGame::LinkedJackpotsEnabled() const { return bb_ && bb_->ServiceEnabled(); }
-void TFormMainGame::AddLinkedJackpotBet(double bet) {
-    // The cycle hands over lines x bet per line already multiplied.
-    if (bb_) bb_->AddBet(1, bet);
-}
 void TFormMainGame::InitialiseGambleAndPaylineButtons() {
     gamble_->LoadGambleFile();
     Log("gamble initialised, payline buttons");
