@@ -141,6 +141,21 @@ TEST(RecordGolden, HighScoreToken) {
     }
 }
 
+TEST(RecordRoundTrip, HighScoreToken) {
+    HighScoreRig rig;
+    auto hs = rig.Start();
+    hs->TokenNumber = 41;
+    hs->TokenText = "{0D1E2F30-4152-6374-8596-A7B8C9DAEBFC}";
+    hs->TokenTail = "tail";
+    const auto bytes = hs->EncodeToken();
+    auto again = rig.Start();
+    again->DecodeToken(bytes);
+    EXPECT_EQ(again->TokenNumber, 41);
+    EXPECT_EQ(again->TokenText, hs->TokenText);
+    EXPECT_EQ(again->TokenTail, "tail");
+    EXPECT_EQ(again->EncodeToken(), bytes);
+}
+
 TEST(RecordGolden, HighScoreTable) {
     HighScoreRig rig;
     auto hs = rig.Start();
