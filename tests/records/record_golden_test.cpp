@@ -222,3 +222,29 @@ TEST(RecordGolden, GameDefinition) {
 
 }  // namespace
 }  // namespace tresmont
+
+namespace tresmont {
+namespace {
+
+TEST(RecordRoundTrip, GameDefinition) {
+    GameDefinition d;
+    d.FeatureType = -3;
+    d.Title = "Tresmont Vault";
+    d.GameType = 38;
+    d.CreditValue = 5000000000LL;
+    const auto parsed = ParseGameDefinition(EncodeGameDefinition(d));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->FeatureType, d.FeatureType);
+    EXPECT_EQ(parsed->Title, d.Title);
+    EXPECT_EQ(parsed->GameType, d.GameType);
+    EXPECT_EQ(parsed->CreditValue, d.CreditValue);
+    // Whatever the machine, the credit value is read little-endian.
+    auto bytes = EncodeGameDefinition(d);
+    bytes[616] = 0x10;
+    bytes[617] = 0x27;
+    for (size_t i = 618; i < 624; ++i) bytes[i] = 0;
+    EXPECT_EQ(ParseGameDefinition(bytes)->CreditValue, 10000);
+}
+
+}  // namespace
+}  // namespace tresmont
