@@ -78,6 +78,13 @@ struct TakeAll {
     std::optional<T> operator()(const T& v) const { return v; }
 };
 
+// What a field table's `put` argument means when saving: a function from the value in
+// memory to the value written (a save rule, such as a floor). Loading ignores it.
+struct PutAsIs {
+    template <class T>
+    T operator()(const T& v) const { return v; }
+};
+
 // Walks a field table writing every field into an image.
 class FieldSaver {
 public:
@@ -87,12 +94,12 @@ public:
     void Byte(size_t at, uint8_t v, Take = {}) { w_.Byte(at, v); }
     template <class Take = TakeAll>
     void Bool(size_t at, bool v, Take = {}) { w_.Byte(at, v ? 1 : 0); }
-    template <class Take = TakeAll>
-    void Int32(size_t at, int32_t v, Take = {}) { w_.Int32(at, v); }
+    template <class Take = TakeAll, class Put = PutAsIs>
+    void Int32(size_t at, int32_t v, Take = {}, Put put = {}) { w_.Int32(at, put(v)); }
     template <class Take = TakeAll>
     void Int64(size_t at, int64_t v, Take = {}) { w_.Int64(at, v); }
-    template <class Take = TakeAll>
-    void Double(size_t at, double v, Take = {}) { w_.Double(at, v); }
+    template <class Take = TakeAll, class Put = PutAsIs>
+    void Double(size_t at, double v, Take = {}, Put put = {}) { w_.Double(at, put(v)); }
     template <class Take = TakeAll>
     void Text(size_t at, size_t max, std::string_view v, Take = {}) { w_.Text(at, max, v); }
     // A text taken on load only when its whole field (length byte and `max` bytes) is there.
@@ -120,12 +127,12 @@ public:
         if (const auto raw = r_.Byte(at))
             if (const auto kept = take(*raw)) v = *kept != 0;
     }
-    template <class Take = TakeAll>
-    void Int32(size_t at, int32_t& v, Take take = {}) { Apply(r_.Int32(at), v, take); }
+    template <class Take = TakeAll, class Put = PutAsIs>
+    void Int32(size_t at, int32_t& v, Take take = {}, Put = {}) { Apply(r_.Int32(at), v, take); }
     template <class Take = TakeAll>
     void Int64(size_t at, int64_t& v, Take take = {}) { Apply(r_.Int64(at), v, take); }
-    template <class Take = TakeAll>
-    void Double(size_t at, double& v, Take take = {}) { Apply(r_.Double(at), v, take); }
+    template <class Take = TakeAll, class Put = PutAsIs>
+    void Double(size_t at, double& v, Take take = {}, Put = {}) { Apply(r_.Double(at), v, take); }
     template <class Take = TakeAll>
     void Text(size_t at, size_t max, std::string& v, Take take = {}) { Apply(r_.Text(at, max), v, take); }
     template <class Take = TakeAll>
