@@ -1,8 +1,8 @@
 #include "engine/number_format.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -94,8 +94,10 @@ Conversion FindConversion(std::string_view f) {
 // to `decimals` places. The value is first taken to 18 significant digits, which is
 // how the original formatter saw a double.
 void RoundedDigits(double a, int decimals, std::string& intPart, std::string& frac) {
+    // to_chars, unlike printf, writes the same text whatever the process locale says the
+    // decimal point is.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", a);
+    *std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 17).ptr = '\0';
     std::string sig;
     sig += buf[0];
     const char* dot = std::strchr(buf, '.');
@@ -251,8 +253,9 @@ std::string FloatToStr(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string t = buf;
+    std::string t(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr);
+    for (char& c : t)
+        if (c == 'e') c = 'E';
     const size_t e = t.find('E');
     if (e == std::string::npos) return t;
     // "1E+20" -> "1E20", "1.5E-05" -> "1.5E-5"
