@@ -130,7 +130,9 @@ TEST(VaultGolden, DamagedBytesLoadAsBefore) {
         const auto bytes = Garbage(size, size + 7);
         const auto record = VaultRecord::Decode(bytes);
         EXPECT_EQ(record.has_value(), size >= 8) << size;
-        if (record) EXPECT_EQ(Fingerprint(record->Encode()), expected) << "garbage of " << size;
+        if (record) {
+            EXPECT_EQ(Fingerprint(record->Encode()), expected) << "garbage of " << size;
+        }
     }
 }
 
