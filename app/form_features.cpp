@@ -65,11 +65,21 @@ void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
         // The free games play on without the cars and the round.
     }
     CreateHighScores();
-    linkedLinks_ = std::make_unique<LinkedJackpotLinks>(State, highScores_->Identity);
+    linkedPanels_ = std::make_unique<LinkedJackpotPanels>(*screen_, host_);
+    linkedPanels_->SizeDigits(screen_->DisplayWidth, !screen_->FullScreen);
+    linkedLinks_ = std::make_unique<LinkedJackpotLinks>(State, highScores_->Identity, *linkedPanels_);
+    linkedLinks_->PaytableShowing = [this] { return PaytableShowing(); };
     bb_ = std::make_unique<TBB>(host_, *store_, *linkedLinks_, highScores_->Identity.ServerUrl);
+    linkedLinks_->Service = bb_.get();
     Log("jackpot round, high scores, linked jackpots");
 }
 bool TFormMainGame::LinkedJackpotsEnabled() const { return bb_ && bb_->ServiceEnabled(); }
+void TFormMainGame::HideJackpotPanel() {
+    if (linkedPanels_) linkedPanels_->ShowMeters(false);
+}
+void TFormMainGame::CentreJackpotPanel() {
+    if (linkedPanels_) linkedPanels_->Centre();
+}
 void TFormMainGame::AddLinkedJackpotBet(double bet) {
     // The cycle hands over lines x bet per line already multiplied.
     if (bb_) bb_->AddBet(1, bet);

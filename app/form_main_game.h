@@ -62,6 +62,7 @@ class JackpotView;
 class JackpotSound;
 class TBB;
 class LinkedJackpotLinks;
+class LinkedJackpotPanels;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -231,6 +232,8 @@ public:
     void RecordGame() override;
     void RefreshConsole() override;
     void ApplyMenuBarOption() override;
+    void HideJackpotPanel() override;
+    void CentreJackpotPanel() override;
 
     // CreditHooks
     void DrawMeterPanel(double shownWin, bool present) override;
@@ -252,6 +255,8 @@ public:
     // --- the high scores ----------------------------------------------------------------
     THighScores& HighScores() { return *highScores_; }
     const TBB* LinkedJackpots() const { return bb_.get(); }
+    TBB* LinkedJackpots() { return bb_.get(); }
+    LinkedJackpotPanels* LinkedPanels() { return linkedPanels_.get(); }
     void CheckHighScore() override;
 
 private:
@@ -366,6 +371,7 @@ private:
     bool closed_ = false;
     // The linked-jackpot service, created with its switch off (nothing here turns it on).
     // Last, so it goes first: its poll may still be reading the store.
+    std::unique_ptr<LinkedJackpotPanels> linkedPanels_;
     std::unique_ptr<LinkedJackpotLinks> linkedLinks_;
     std::unique_ptr<TBB> bb_;
 };

@@ -1,5 +1,6 @@
 #include "presentation/game_screen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tresmont {
@@ -64,7 +65,7 @@ void GameScreen::PrepScreen() {
 
 void GameScreen::InitScreen(bool present) {
     PrepScreen();
-    Panels.PanelBB.Rect.moveTop(reelRect_.top() - kJackpotPanelHeight - 3);
+    Panels.PanelBB.Rect.moveTop(std::max(0, reelRect_.top() - Panels.PanelBB.Rect.height() - 3 - Panels.PanelBBLift));
     DrawSurface& reels = *dxDraw1_;
     reels.Fill(0xFF000000u);
     // The backdrop under the reel window, so that the gaps between the reels show it
