@@ -4,6 +4,7 @@
 
 #include "engine/machine_state.h"
 #include "jackpots/bb.h"
+#include "presentation/jackpot_board.h"
 #include "presentation/linked_jackpot_panels.h"
 #include "records/ranking_identity.h"
 #include "records/teledyne.h"
@@ -41,6 +42,26 @@ private:
     const MachineState& s_;
     const RankingIdentity& id_;
     LinkedJackpotPanels& panels_;
+};
+
+// What the jackpot board asks of the game: its waits, autoplay and the payment.
+class LinkedBoardLinks final : public JackpotBoardHooks {
+public:
+    std::function<void(int)> OnWait;
+    std::function<void()> OnStopAutoplay, OnRestartAutoplay;
+    std::function<void(double)> OnPay;
+    void Wait(int ms) override {
+        if (OnWait) OnWait(ms);
+    }
+    void StopAutoplay() override {
+        if (OnStopAutoplay) OnStopAutoplay();
+    }
+    void RestartAutoplay() override {
+        if (OnRestartAutoplay) OnRestartAutoplay();
+    }
+    void PayJackpot(double dollars) override {
+        if (OnPay) OnPay(dollars);
+    }
 };
 
 }  // namespace tresmont
