@@ -4,9 +4,13 @@
 #include <Qt>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "jackpots/bb.h"
 #include "presentation/jackpot_board.h"
+#include "presentation/linked_jackpot_panels.h"
 #include "tests/app/app_fixture.h"
 #include "tests/jackpots/bb_rig.h"
 
@@ -141,6 +145,55 @@ TEST_F(LinkedBoardApp, AnAnnouncedWinIsPlayedBeforeTheNextGameAndPaid) {
     EXPECT_EQ(S().Credits, 100000 + 625);
     EXPECT_EQ(Service().WonAmount, 0);
     EXPECT_FALSE(Service().WonPending);
+}
+
+
+// The game cycle's own way: a win that comes in during a game (autoplay asks the cycle
+// directly) opens the board when that game ends.
+TEST_F(LinkedBoardApp, TheEndOfAGameOpensTheBoardOfAWinThatCameInMeanwhile) {
+    StartAsOwner();
+    BBTestSeam::Enable(Service());
+    S().PlayLinkedJackpots = true;
+    S().UltrafastMode = 1;
+    Service().WonPending = true;
+    Service().WonJackpot = 0;
+    Service().WonAmount = 1;
+    form->Cycle().Prestartgame();
+    EXPECT_TRUE(Board().Open());
+    EXPECT_EQ(Service().WonJackpot, 0);
+}
+
+// Switched on against the reference server: the first poll shows the meters panel, and
+// the meters take the amounts the server sent, written "$" and two decimals.
+TEST_F(LinkedBoardApp, ThePolledAmountsReachTheMetersPanel) {
+    JackpotServerRig server;
+    setenv("TRESMONT_RANKING_URL", server.Url().c_str(), 1);
+    StartAsOwner();
+    unsetenv("TRESMONT_RANKING_URL");
+    BBTestSeam::Enable(Service());
+    S().PlayLinkedJackpots = true;
+    S().UltrafastMode = 1;
+    form->FormKeyDown(Qt::Key_Space, false, false, false);
+    LinkedJackpotPanels& panels = *form->LinkedPanels();
+    for (int i = 0; i < 400 && Service().PollCount < 2; ++i) {
+        while (Service().PollRunning) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.Pump();
+        }
+        host.AdvanceMs(90);
+        host.Pump();
+    }
+    ASSERT_GE(Service().PollCount, 2);
+    EXPECT_TRUE(panels.MetersShown());
+    EXPECT_FALSE(panels.LampLit());
+    const auto amounts = server.pool.Amounts();
+    for (size_t i = 0; i < 4; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text, "$%-.2f", Service().MeterShown[i]);
+        EXPECT_EQ(panels.MeterTexts()[i], text);
+        EXPECT_GE(Service().MeterTarget[i], rankd::JackpotPool::kSeed[i]);
+        EXPECT_LE(Service().MeterTarget[i], amounts[i]);
+    }
 }
 
 }  // namespace
