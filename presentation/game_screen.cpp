@@ -55,7 +55,9 @@ void GameScreen::PrepScreen() {
     // closes; only then does the surface go back to the reel window.
     if (!GambleScreenShowing) dxDraw1_->SetSize(width, height);
     ledMeterHeight_ = 33;
-    const int shown = (State.PlayLinkedJackpots && State.LinkedBoardActive && PlayStarted) ? 370 : height;
+    // The linked jackpots' panel (or their board) takes 14 rows off the reel window.
+    const bool linked = State.LinkedBoardActive || Panels.PanelBB.Visible;
+    const int shown = (State.PlayLinkedJackpots && linked && PlayStarted) ? 370 : height;
     const int left = (kScreenWidth - width) / 2;
     const int top = dxDraw_->Height() - shown - kButtonBarHeight - 8;
     playRect_ = QRect(left, top, width, shown);

@@ -101,6 +101,10 @@ void LinkedJackpotPanels::Refresh() { screen_.DXDraw().Present(); }
 void LinkedJackpotPanels::ShowMeters(bool shown) {
     if (screen_.Panels.PanelBB.Visible == shown) return;
     screen_.Panels.PanelBB.Visible = shown;
+    // The reel window makes room for the panel (and takes it back).
+    screen_.PrepScreen();
+    QRect& r = screen_.Panels.PanelBB.Rect;
+    r.moveTop(std::max(0, screen_.ReelWindowTop() - r.height() - 3 - screen_.Panels.PanelBBLift));
     Refresh();
 }
 
