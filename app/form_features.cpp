@@ -78,6 +78,7 @@ void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
     linkedLinks_->Service = bb_.get();
     boardLinks_ = std::make_unique<LinkedBoardLinks>();
     boardLinks_->OnWait = [this](int ms) { cycle_->Wait(ms); };
+    boardLinks_->OnForceWait = [this](int ms) { cycle_->ForceWait(ms); };
     boardLinks_->OnStopAutoplay = [this] {
         if (State.AutoplayOn) cycle_->AutoPlay();
     };

@@ -47,11 +47,14 @@ private:
 // What the jackpot board asks of the game: its waits, autoplay and the payment.
 class LinkedBoardLinks final : public JackpotBoardHooks {
 public:
-    std::function<void(int)> OnWait;
+    std::function<void(int)> OnWait, OnForceWait;
     std::function<void()> OnStopAutoplay, OnRestartAutoplay;
     std::function<void(double)> OnPay;
     void Wait(int ms) override {
         if (OnWait) OnWait(ms);
+    }
+    void ForceWait(int ms) override {
+        if (OnForceWait) OnForceWait(ms);
     }
     void StopAutoplay() override {
         if (OnStopAutoplay) OnStopAutoplay();

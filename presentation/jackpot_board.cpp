@@ -165,7 +165,7 @@ void JackpotBoard::Complete(int jackpot) {
     screen_.Panels.BoardBanner.Text = std::string(kJackpotNames[static_cast<size_t>(jackpot)]) + " JACKPOT WON!";
     screen_.Panels.BoardCountdown.Visible = false;
     screen_.DXDraw().Present();
-    hooks_.Wait(kWonPauseMs);
+    hooks_.ForceWait(kWonPauseMs);
     Close();
 }
 

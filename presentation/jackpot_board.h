@@ -20,6 +20,8 @@ public:
     virtual ~JackpotBoardHooks() = default;
     // A wait that keeps the window alive (and ends when the program closes).
     virtual void Wait(int ms) = 0;
+    // The same, also in ultrafast play: the won board is always seen.
+    virtual void ForceWait(int ms) { Wait(ms); }
     virtual void StopAutoplay() {}
     virtual void RestartAutoplay() {}
     // The won jackpot's amount as the service announced it, in dollars.
