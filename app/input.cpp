@@ -47,6 +47,8 @@ void TFormMainGame::ToggleAutoplay() {
     // Games would play unseen under the paytable or help and hold the input there; autoplay
     // starts only from the game screen (it can always be switched off).
     if (!State.AutoplayOn && (PaytableShowing() || HelpShowing())) return;
+    // Nor while the jackpot board holds the machine (it takes autoplay back up itself).
+    if (!State.AutoplayOn && State.LinkedBoardActive) return;
     cycle_->AutoPlay();
 }
 

@@ -69,6 +69,8 @@ TEST_F(LinkedBoardApp, GenerateGrandpotOpensTheMaxiBoardAndSixMaxiPicksCloseIt) 
     // No game while the board is up, from the key or the bar.
     form->FormKeyDown(Qt::Key_Space, false, false, false);
     form->PressBarButton(6);
+    form->FormKeyPress('A');
+    EXPECT_FALSE(S().AutoplayOn);
     EXPECT_EQ(S().GamesPlayed, games);
 
     // A pick of another jackpot first, then a gap and an uncovered cell do nothing.
@@ -149,7 +151,7 @@ TEST_F(LinkedBoardApp, AnAnnouncedWinIsPlayedBeforeTheNextGameAndPaid) {
 
 
 // The game cycle's own way: a win that comes in during a game (autoplay asks the cycle
-// directly) opens the board when that game ends.
+// directly) opens the board when that game ends; autoplay goes on once it is played.
 TEST_F(LinkedBoardApp, TheEndOfAGameOpensTheBoardOfAWinThatCameInMeanwhile) {
     StartAsOwner();
     BBTestSeam::Enable(Service());
@@ -158,9 +160,21 @@ TEST_F(LinkedBoardApp, TheEndOfAGameOpensTheBoardOfAWinThatCameInMeanwhile) {
     Service().WonPending = true;
     Service().WonJackpot = 0;
     Service().WonAmount = 1;
-    form->Cycle().Prestartgame();
-    EXPECT_TRUE(Board().Open());
+    form->FormKeyPress('A');   // autoplay: its first game ends with the board
+    ASSERT_TRUE(Board().Open());
     EXPECT_EQ(Service().WonJackpot, 0);
+    EXPECT_FALSE(S().AutoplayOn) << "autoplay waits for the board";
+    EXPECT_TRUE(Service().AutoplayWasOn);
+    const int games = S().GamesPlayed;
+    for (int cell : CellsOf(0))
+        if (Board().Open()) Pick(cell);
+    ASSERT_FALSE(Board().Open());
+    EXPECT_FALSE(Service().AutoplayWasOn);
+    // Autoplay takes up again from the event loop, until the player stops it.
+    host.ScheduleCall(host.Ticks() + 3000, [this] { form->FormKeyPress('A'); });
+    host.Pump();
+    EXPECT_FALSE(S().AutoplayOn);
+    EXPECT_GT(S().GamesPlayed, games);
 }
 
 // Switched on against the reference server: the first poll shows the meters panel, and
