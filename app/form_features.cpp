@@ -41,6 +41,9 @@ void TFormMainGame::CreateFeatures() {
     vault_ = std::make_unique<TCVFeature>(services, *freeGames_, *cashDiamond_, *featureView_, *vaultView_,
                                           *featureLinks_, *featureLinks_, StoreFolder());
     featureLinks_->VaultCheck = [this]() { vault_->CheckTrigger(); };
+    featureLinks_->Series = freeGames_.get();
+    featureLinks_->Vault = vault_.get();
+    cycle_->Hooks().Features = *featureLinks_;
     // After the profile: a new player's top-up depends on the games played.
     vault_->LoadBalance();
     Log("TCashDiamondFeature");
@@ -67,12 +70,9 @@ void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
     CreateHighScores();
     linkedLinks_ = std::make_unique<LinkedJackpotLinks>(State, highScores_->Identity);
     bb_ = std::make_unique<TBB>(host_, *store_, *linkedLinks_, highScores_->Identity.ServerUrl);
+    linkedLinks_->Service = bb_.get();
+    cycle_->Hooks().LinkedJackpots = *linkedLinks_;
     Log("jackpot round, high scores, linked jackpots");
-}
-bool TFormMainGame::LinkedJackpotsEnabled() const { return bb_ && bb_->ServiceEnabled(); }
-void TFormMainGame::AddLinkedJackpotBet(double bet) {
-    // The cycle hands over lines x bet per line already multiplied.
-    if (bb_) bb_->AddBet(1, bet);
 }
 
 }  // namespace tresmont

@@ -18,8 +18,8 @@ public:
     void UpdatePayout(double win) override { f_.credits_->UpdatePayout(win); }
     void CheckHighScore() override { f_.CheckHighScore(); }
     void RestoreGameScreen() override {
-        f_.PrepScreen();
-        f_.InitScreen(true);
+        f_.screen_->PrepScreen();
+        f_.screen_->InitScreen(true);
     }
     void StopWinFlash() override { f_.cycle_->FlashTimer().Stop(); }
     void HideFeatureLabel() override { f_.screen_->Panels.LabelFree.Visible = false; }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/guarded_entry.h"
+#include "app/play_screen_links.h"
+#include "app/record_links.h"
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
@@ -43,6 +45,7 @@ class TWaveList;
 class SoundController;
 class ReelSounds;
 class ReelSoundBridge;
+class CycleSoundBridge;
 class TGamble;
 class GambleDrawing;
 class CycleWaits;
@@ -89,7 +92,7 @@ public:
 // The main game window's controller: it creates every object of the game in a fixed
 // order, runs the first screen and the shutdown, and turns keys, clicks and menu items
 // into the game's actions. The Qt window only shows its surfaces and passes input on.
-class TFormMainGame final : public GameCycleHooks, public CreditHooks {
+class TFormMainGame final : public CreditHooks {
 public:
     struct Environment {
         Host* host = nullptr;
@@ -182,8 +185,8 @@ public:
     const GameDefinition& Definition() const { return definition_; }
     const std::vector<std::string>& StartupLog() const { return startupLog_; }
     const std::string& ApplicationTitle() const { return appTitle_; }
-    bool MainMenuShown() const { return mainMenuShown_; }
-    bool PlayStarted() const { return playStarted_; }
+    bool MainMenuShown() const { return modes_.MainMenuShown; }
+    bool PlayStarted() const { return modes_.PlayStarted; }
     bool OwnerMenuVisible() const { return ownerMenu_; }
     bool DisplayChanged() const { return displayChanged_; }
     int PressedButton() const { return lastPressed_; }
@@ -198,41 +201,9 @@ public:
     // The owner access code: the switch word, the game type and the title's first letter.
     std::string OwnerAccessCode() const;
 
-    // GameCycleHooks
-    void CloseMainMenu() override;
-    void DetachReelSurface() override {}
-    void HideOptionsPanel() override;
-    void BeforePaidGame() override;
-    bool LinkedJackpotsEnabled() const override;
-    void AddLinkedJackpotBet(double bet) override;
-    void HideMultiplierLabel() override;
-    void SetMultiplierLabel(const std::string& text) override;
-    void ClearFeatureLabel() override;
-    void PrepScreen() override;
-    void InitScreen(bool present) override;
-    void ShowReelSurface() override;
-    void ShowSpinTip(int tip, int y) override;
-    void PresentScreen() override;
-    int SpinTipY() const override;
-    void ResetFlash() override;
-    void FlashTick() override;
-    void SetPayoutCaption(const std::string& caption) override;
-    void FlashTaskbar() override;
-    void ShowMessage(const std::string& text) override;
-    void AutoplayChanged(bool on) override;
-    void AnimateSpin(MachineState& s) override;
-    void StopFeatureMusic() override;
-    void StopMusic() override;
-    void PlayMusicNew(double win) override;
-    void SaveProfile() override;
-    void UpdateMainCap() override;
-    void FeatureTriggers() override;
-    void AddScatterBonus() override;
-    void RecordGame() override;
-    void RefreshConsole() override;
-    void ApplyMenuBarOption() override;
-
     // CreditHooks
+    void SaveProfile() override { records_.SaveProfile(); }
+    void StopMusic() override;
     void DrawMeterPanel(double shownWin, bool present) override;
     void PlayWave(const std::string& name) override;
     void ShowConversionError(const std::string& text) override;
@@ -252,7 +223,7 @@ public:
     // --- the high scores ----------------------------------------------------------------
     THighScores& HighScores() { return *highScores_; }
     const TBB* LinkedJackpots() const { return bb_.get(); }
-    void CheckHighScore() override;
+    void CheckHighScore();
 
 private:
     // --- the options, the win history and the console --------------------------------------
@@ -278,6 +249,13 @@ private:
     std::unique_ptr<GambleDrawing> gambleDrawing_;
     std::unique_ptr<CycleWaits> gambleWaits_;
     std::unique_ptr<TGamble> gamble_;
+
+    // What the game cycle's roles call besides the game cycle.
+    void HideOptionsPanel();
+    void AutoplayChanged(bool on);
+    void ApplyMenuBarOption();
+    void UpdateMainCap();
+    void FlashTaskbar() { window_.BringToFront(); }
 
     void Log(std::string step) { startupLog_.push_back(std::move(step)); }
     void Deferred(std::string_view action);
@@ -313,6 +291,11 @@ private:
     Dialogs& dialogs_;
     WindowHooks noWindow_;
     WindowHooks& window_;
+    // The game cycle's screen and records roles (the sound, features and linked jackpots
+    // have theirs beside their objects).
+    ScreenModes modes_;
+    RecordLinks records_{State};
+    std::unique_ptr<PlayScreenLinks> screenLinks_;
     std::unique_ptr<FastRng> rng_;
     std::unique_ptr<StripGenerator> strips_;
     std::unique_ptr<WinEvaluator> eval_;
@@ -334,6 +317,7 @@ private:
     std::unique_ptr<SoundController> soundController_;
     std::unique_ptr<ReelSounds> reelSounds_;
     std::unique_ptr<ReelSoundBridge> reelBridge_;
+    std::unique_ptr<CycleSoundBridge> cycleSound_;
     std::unique_ptr<WavePlayer> silentWaves_;
     std::unique_ptr<AudioLibrary> silentAudio_;
     // The features and what connects them to the screen and the sound.
@@ -355,8 +339,6 @@ private:
     std::vector<std::string> startupLog_;
     std::string appTitle_;
     bool created_ = false;
-    bool mainMenuShown_ = false;
-    bool playStarted_ = false;
     bool ownerMenu_ = false;
     bool displayChanged_ = false;
     bool menuBarAttached_ = false;

@@ -40,7 +40,7 @@ public:
         if (f_.PaytableShowing()) f_.paytable_->NewDrawPayImages();
     }
     void RedrawPlayScreen() override {
-        if (f_.playStarted_ && !f_.OverlayShowing()) f_.screen_->InitScreen(true);
+        if (f_.modes_.PlayStarted && !f_.OverlayShowing()) f_.screen_->InitScreen(true);
     }
     void RefreshStatistics() override {
         if (f_.console_) f_.console_->RefreshStatistics();
@@ -71,6 +71,7 @@ private:
 
 void TFormMainGame::CreateWinHistory() {
     winHistory_ = std::make_unique<TGameWH>(State, DataFileName(StoreFolder(), names::kWinHistoryFile));
+    records_.History = winHistory_.get();
     Log("win history");
 }
 
@@ -84,15 +85,6 @@ void TFormMainGame::CreateOptions() {
             if (const auto p = PayoutPercentage(State.SessionBet, State.SessionNet)) winHistory_->MarkFeature(*p);
         };
     }
-}
-
-void TFormMainGame::RecordGame() {
-    // Before the first bet of a run there is no percentage to record.
-    if (const auto p = PayoutPercentage(State.SessionBet, State.SessionNet); p && winHistory_) winHistory_->RecordGame(*p);
-}
-
-void TFormMainGame::RefreshConsole() {
-    if (console_ && console_->ConsoleShowing()) console_->RefreshAfterGame();
 }
 
 void TFormMainGame::ApplyMenuBarOption() {
@@ -114,7 +106,10 @@ void TFormMainGame::HideOptionsPanel() {
     if (options_ && options_->OptionsPanelShown()) options_->ShowOptionsPanel(false);
 }
 
-void TFormMainGame::SetConsole(ManagementConsole* console) { console_ = console; }
+void TFormMainGame::SetConsole(ManagementConsole* console) {
+    console_ = console;
+    records_.Console = console;
+}
 
 void TFormMainGame::RouteToConsole(std::string_view action) {
     if (action == "fast bars") {
@@ -138,7 +133,7 @@ ConsoleServices TFormMainGame::ConsoleLinks() {
     c.GameTitle = definition_.Title;
     c.SaveProfile = [this]() { SaveProfile(); };
     c.RedrawMeters = [this](bool present) {
-        if (!playStarted_ || OverlayShowing()) return;
+        if (!modes_.PlayStarted || OverlayShowing()) return;
         if (present) credits_->UpdateCredits(true);
         else DrawMeterPanel(State.DisplayedWin, false);
     };

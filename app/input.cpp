@@ -38,7 +38,7 @@ bool TFormMainGame::SpinAllowed() const {
 }
 
 bool TFormMainGame::OverlayShowing() const {
-    return mainMenuShown_ || PaytableShowing() || HelpShowing() || HighScoresShowing;
+    return modes_.MainMenuShown || PaytableShowing() || HelpShowing() || HighScoresShowing;
 }
 
 void TFormMainGame::ToggleAutoplay() {
@@ -145,7 +145,7 @@ void TFormMainGame::KeyPress(char c) {
             MenuOpenConsole("Game Statistics");
             break;
         case 'R':
-            if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning &&
+            if (modes_.PlayStarted && !State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning &&
                 State.Win > 0 && gamble_)
                 gamble_->StartRoulette();
             break;
@@ -183,7 +183,7 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
     }
     if (HighScoresShowing) {
         CloseTopTen();
-    } else if (mainMenuShown_) {
+    } else if (modes_.MainMenuShown) {
         for (int b = 1; b <= 6; ++b) {
             if (!bar::kMenuButtons[b].Contains(x, y)) continue;
             switch (b) {
@@ -200,7 +200,7 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
             if (BarButtonHit(b, x, y)) PressBarButton(b);
     }
     if (!State.FreeGamesActive && !State.GameInProgress && !PaytableShowing() && !HighScoresShowing &&
-        !HelpShowing() && !mainMenuShown_)
+        !HelpShowing() && !modes_.MainMenuShown)
         winDisplay_->HighlightPayline(x, y);
 }
 
@@ -222,7 +222,7 @@ void TFormMainGame::PressBarButton(int button) {
         screen_->DXDraw().Present();
     }
     BarButtonAction(button);
-    if (!PaytableShowing() && !mainMenuShown_ && !State.ShuttingDown) credits_->UpdateCredits(true);
+    if (!PaytableShowing() && !modes_.MainMenuShown && !State.ShuttingDown) credits_->UpdateCredits(true);
 }
 
 void TFormMainGame::BarButtonAction(int button) {
@@ -236,10 +236,10 @@ void TFormMainGame::BarButtonAction(int button) {
             MenuOpenConsole("Game Statistics");
             break;
         case 3:
-            if (playStarted_ && !busy) credits_->ButtonDoubleUpClick();
+            if (modes_.PlayStarted && !busy) credits_->ButtonDoubleUpClick();
             break;
         case 4:
-            if (playStarted_ && !busy && !State.FreeGamesActive && State.Win > 0 && gamble_) gamble_->StartRoulette();
+            if (modes_.PlayStarted && !busy && !State.FreeGamesActive && State.Win > 0 && gamble_) gamble_->StartRoulette();
             break;
         case 5:
             ToggleAutoplay();
@@ -284,13 +284,13 @@ void TFormMainGame::ShowMainMenu() {
     cycle_->PayTimer().Stop();
     screen_->ReelSurfaceVisible = false;
     window_.SetHandCursor(true);
-    mainMenuShown_ = true;
+    modes_.MainMenuShown = true;
     DrawMenuScreen();
 }
 
 void TFormMainGame::MenuPlay() {
-    playStarted_ = true;
-    mainMenuShown_ = false;
+    modes_.PlayStarted = true;
+    modes_.MainMenuShown = false;
     host_.Pump();
     screen_->PlayStarted = true;
     screen_->PrepScreen();
@@ -306,7 +306,7 @@ void TFormMainGame::DXDrawMouseMove(int /*x*/, int /*y*/) {
 }
 
 void TFormMainGame::ScreenMouseMove() {
-    if (mainMenuShown_ && !HighScoresShowing && !HelpShowing()) {
+    if (modes_.MainMenuShown && !HighScoresShowing && !HelpShowing()) {
         if (screen_->DXDraw().CanDraw()) {
             screen_->ReelSurfaceVisible = false;
             DrawMenuScreen();
@@ -322,7 +322,7 @@ void TFormMainGame::DXDraw1MouseDown(int x, int y) {
 
 void TFormMainGame::ReelMouseDown(int x, int y) {
     HideOptionsPanel();
-    mainMenuShown_ = false;
+    modes_.MainMenuShown = false;
     if (State.FreeGamesActive) return;
     if (gamble_ && gamble_->GambleScreenActive && !State.JackpotRoundActive) gamble_->GambleClick(x, y);
 }

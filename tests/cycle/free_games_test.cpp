@@ -41,8 +41,7 @@ struct Series : ::testing::Test {
     CreditHooks creditHooks;
     CreditsBank credits{s, strips, creditHooks};
     VirtualHost host;
-    GameCycleHooks cycleHooks;
-    GameCycle cycle{s, rng, strips, eval, credits, host, cycleHooks};
+    GameCycle cycle{s, rng, strips, eval, credits, host};
     SeriesScreen screen;
     SeriesSound sound;
     Later later;

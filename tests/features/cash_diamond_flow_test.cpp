@@ -61,7 +61,13 @@ private:
     FastRng fast_;
 };
 
-struct Steering : GameCycleHooks {
+struct Steering : CycleScreen, CycleFeatures {
+    CycleHooks Roles() {
+        CycleHooks h;
+        h.Screen = *this;
+        h.Features = *this;
+        return h;
+    }
     FreeGames* series = nullptr;
     // The window of the next game: the paid game first, then each free game by its
     // number (from 1) and the free games left when it starts. Empty: whatever the reels bring.
@@ -161,7 +167,7 @@ struct FeatureFlow : ::testing::Test {
     CreditsBank credits{s, strips, creditHooks};
     VirtualHost host;
     Steering steering;
-    GameCycle cycle{s, rng, strips, eval, credits, host, steering};
+    GameCycle cycle{s, rng, strips, eval, credits, host, steering.Roles()};
     RecordingScreen screen;
     RecordingSound sound;
     Later later;

@@ -73,8 +73,7 @@ struct JackpotRig : ::testing::Test {
     CreditHooks creditHooks;
     CreditsBank credits{s, strips, creditHooks};
     VirtualHost host;
-    GameCycleHooks cycleHooks;
-    GameCycle cycle{s, rng, strips, eval, credits, host, cycleHooks};
+    GameCycle cycle{s, rng, strips, eval, credits, host};
     Meters meters;
     Drawing drawing;
     Sounds sounds;

@@ -62,7 +62,13 @@ private:
     FastRng fast_;
 };
 
-struct Steering : GameCycleHooks {
+struct Steering : CycleScreen, CycleFeatures {
+    CycleHooks Roles() {
+        CycleHooks h;
+        h.Screen = *this;
+        h.Features = *this;
+        return h;
+    }
     FreeGames* series = nullptr;
     TCVFeature* vault = nullptr;
     std::optional<ReelWindow> paid;
@@ -153,7 +159,7 @@ struct VaultFlow : ::testing::Test {
     CreditsBank credits{s, strips, creditHooks};
     VirtualHost host;
     Steering steering;
-    GameCycle cycle{s, rng, strips, eval, credits, host, steering};
+    GameCycle cycle{s, rng, strips, eval, credits, host, steering.Roles()};
     RecordingScreen screen;
     RecordingVault vaultScreen;
     RecordingSound sound;

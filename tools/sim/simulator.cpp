@@ -18,7 +18,7 @@ namespace tresmont {
 // The game's saves go to the profile store when there is one; nothing else is needed
 // without a screen or sound. The feature triggers go to the free games, and what the
 // paid game alone won is noted on the way.
-class Simulator::Hooks final : public GameCycleHooks, public CreditHooks {
+class Simulator::Hooks final : public CycleRecords, public CycleFeatures, public CreditHooks {
 public:
     Hooks(MachineState& state, ProfileStore* profile) : s_(state), profile_(profile) {}
     void SaveProfile() override {
@@ -88,7 +88,10 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
     }
     hooks_ = std::make_unique<Hooks>(state_, profile_.get());
     credits_ = std::make_unique<CreditsBank>(state_, strips_, *hooks_);
-    cycle_ = std::make_unique<GameCycle>(state_, rng_, strips_, eval_, *credits_, host_, *hooks_);
+    CycleHooks roles;
+    roles.Records = *hooks_;
+    roles.Features = *hooks_;
+    cycle_ = std::make_unique<GameCycle>(state_, rng_, strips_, eval_, *credits_, host_, roles);
     // The features with nothing behind them: no screen, no sound, no later parts.
     featureScreen_ = std::make_unique<FeatureScreen>();
     featureSound_ = std::make_unique<FeatureSound>();
