@@ -69,12 +69,12 @@ TFormMainGame::TFormMainGame(Environment env)
     cycle_->Hooks().Records = records_;
     // Only as the first argument, as the count-up reads it.
     cycle_->SetNoWinCounter(FirstArg() == "/nowincounter");
+    MakeClickScreens();
 }
 
 TFormMainGame::~TFormMainGame() = default;
 
 void TFormMainGame::Deferred(std::string_view action) {
-    RouteToConsole(action);
     if (OnDeferredAction) OnDeferredAction(action);
 }
 
@@ -329,7 +329,7 @@ void TFormMainGame::PlayGreeting() {
 
 void TFormMainGame::AppOnDeActivate() {
     if (State.ShuttingDown) return;
-    Deferred("hide console");
+    HideConsole();
     host_.Pump();
     StopMusic();
 }
@@ -448,7 +448,7 @@ void TFormMainGame::MenuShowPaylines(int first, int last) {
     if (winDisplay_->DrawAlphaPayLines(first, last)) StopMusic();
 }
 
-void TFormMainGame::MenuOpenConsole(const std::string& page) { Deferred("console " + page); }
+void TFormMainGame::MenuOpenConsole(const std::string& page) { OpenConsole(page); }
 
 void TFormMainGame::MenuHighScores() {
     if (State.GameInProgress || State.FreeGamesActive || !highScores_) return;

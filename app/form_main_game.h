@@ -158,9 +158,8 @@ public:
     void MenuBorrow();
     void MenuOwner(std::string_view item);
 
-    // Actions of parts of the game that are reached through here but built elsewhere
-    // (paytable, gamble, high scores, console, features). Until they exist they do
-    // nothing visible; tests watch them through this.
+    // The linked jackpots' board and pick, reached from the owner menu and a testing key
+    // but not drawn yet: until they are, tests watch the request through this.
     std::function<void(std::string_view action)> OnDeferredAction;
 
     // Everything the window shows and the game state, for the window and for tests.
@@ -229,7 +228,9 @@ private:
     // --- the options, the win history and the console --------------------------------------
     class OptionLinks;
     void CreateOptions();
-    void RouteToConsole(std::string_view action);
+    // The console window, when there is one.
+    void HideConsole();
+    void OpenConsole(const std::string& page);
     std::shared_ptr<OptionLinks> optionLinks_;
     std::unique_ptr<TGameOptions> options_;
     std::unique_ptr<TGameWH> winHistory_;
@@ -273,6 +274,11 @@ private:
     void KeyDown(int key, bool shift, bool alt);
     void KeyPress(char c);
     void ScreenMouseDown(int x, int y);
+    // The screens a click on the game screen goes to, in order; each claims it or passes.
+    using ClickScreen = std::function<bool(int x, int y)>;
+    std::vector<ClickScreen> clickScreens_;
+    void MakeClickScreens();
+    void HighlightPaylineAt(int x, int y);
     void ScreenMouseMove();
     void ReelMouseDown(int x, int y);
     void ToggleUltrafast();

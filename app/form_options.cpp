@@ -111,14 +111,12 @@ void TFormMainGame::SetConsole(ManagementConsole* console) {
     records_.Console = console;
 }
 
-void TFormMainGame::RouteToConsole(std::string_view action) {
-    if (action == "fast bars") {
-        if (options_) options_->ToggleFastBars();
-        return;
-    }
-    if (!console_) return;
-    if (action == "hide console") console_->HideConsole();
-    else if (action.starts_with("console ")) console_->OpenOnPage(std::string(action.substr(8)));
+void TFormMainGame::HideConsole() {
+    if (console_) console_->HideConsole();
+}
+
+void TFormMainGame::OpenConsole(const std::string& page) {
+    if (console_) console_->OpenOnPage(page);
 }
 
 ConsoleServices TFormMainGame::ConsoleLinks() {

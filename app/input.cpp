@@ -8,6 +8,7 @@
 #include "features/jackpot_round.h"
 #include "gamble/gamble.h"
 #include "platform/settings_store.h"
+#include "records/game_options.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "sound/sound_controller.h"
@@ -86,7 +87,7 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
             cycle_->PauseGame1Click();
             break;
         case Qt::Key_Escape:
-            Deferred("hide console");
+            HideConsole();
             StopMusic();
             break;
         case Qt::Key_F1:
@@ -97,7 +98,7 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
             if (!State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning) ShowMainMenu();
             break;
         case Qt::Key_F3:
-            Deferred("fast bars");
+            if (options_) options_->ToggleFastBars();
             break;
         case Qt::Key_F4:
             break;  // the halt key: it has never stopped a spin
@@ -139,7 +140,7 @@ void TFormMainGame::KeyPress(char c) {
             break;
         case 'C':
             if (gamble_ && !State.GambleBusy) gamble_->RefreshHistory();
-            Deferred("console Roulette Draws Chart");
+            OpenConsole("Roulette Draws Chart");
             break;
         case 'O':
             MenuOpenConsole("Game Statistics");
@@ -171,19 +172,33 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
     HideOptionsPanel();
     cycle_->ScreenClicked();
     if (cycle_->TimedClickWaiting()) return;
+    for (const ClickScreen& screen : clickScreens_)
+        if (screen(x, y)) return;
+}
+
+void TFormMainGame::MakeClickScreens() {
+    // Front first: the first screen that claims a click takes it.
+    clickScreens_.clear();
     // The vault screen covers the button bar: its clicks are picks (or hurry it along).
-    if (vault_ && State.VaultFeatureRunning) {
+    clickScreens_.push_back([this](int x, int y) {
+        if (!vault_ || !State.VaultFeatureRunning) return false;
         if (vault_->TakesClicks()) vault_->VaultClick(x, y);
-        return;
-    }
-    if (paytable_->HandleClick(x, y)) return;
-    if (State.JackpotRoundActive) {
+        return true;
+    });
+    clickScreens_.push_back([this](int x, int y) { return paytable_->HandleClick(x, y); });
+    clickScreens_.push_back([this](int x, int y) {
+        if (!State.JackpotRoundActive) return false;
         if (jackpotRound_ && jackpotRound_->AcceptingClicks) jackpotRound_->JackpotClick(x, y);
-        return;
-    }
-    if (HighScoresShowing) {
+        return true;
+    });
+    clickScreens_.push_back([this](int x, int y) {
+        if (!HighScoresShowing) return false;
         CloseTopTen();
-    } else if (modes_.MainMenuShown) {
+        HighlightPaylineAt(x, y);
+        return true;
+    });
+    clickScreens_.push_back([this](int x, int y) {
+        if (!modes_.MainMenuShown) return false;
         for (int b = 1; b <= 6; ++b) {
             if (!bar::kMenuButtons[b].Contains(x, y)) continue;
             switch (b) {
@@ -195,10 +210,19 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
                 default: break;
             }
         }
-    } else {
+        HighlightPaylineAt(x, y);
+        return true;
+    });
+    // The button bar under the game screen takes what nothing in front of it took.
+    clickScreens_.push_back([this](int x, int y) {
         for (int b = 1; b <= 18; ++b)
             if (BarButtonHit(b, x, y)) PressBarButton(b);
-    }
+        HighlightPaylineAt(x, y);
+        return true;
+    });
+}
+
+void TFormMainGame::HighlightPaylineAt(int x, int y) {
     if (!State.FreeGamesActive && !State.GameInProgress && !PaytableShowing() && !HighScoresShowing &&
         !HelpShowing() && !modes_.MainMenuShown)
         winDisplay_->HighlightPayline(x, y);
