@@ -32,7 +32,7 @@ void TFormMainGame::CreateFeatures() {
     featureView_ = std::make_unique<FeatureView>(*screen_, *helpers_, *panel_, sources_);
     featureView_->OnFlashTaskbar = [this]() { FlashTaskbar(); };
     featureView_->OnRefreshCaption = [this]() { UpdateMainCap(); };
-    const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
+    const GameServices services = machine_->Services();
     freeGames_ = std::make_unique<FreeGames>(services, *featureView_, *featureLinks_, *featureLinks_);
     cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureView_, *featureLinks_,
                                                          *featureLinks_, StoreFolder());
@@ -57,9 +57,8 @@ void TFormMainGame::CreateGambleAndOptions() {
 void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
     try {
         jackpotView_ = std::make_unique<JackpotView>(*screen_, *helpers_);
-        if (soundController_) jackpotSound_ = std::make_unique<JackpotSoundBridge>(*soundController_);
-        else jackpotSound_ = std::make_unique<JackpotSound>();
-        const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
+        jackpotSound_ = std::make_unique<JackpotSoundBridge>(Sounds());
+        const GameServices services = machine_->Services();
         jackpotRound_ = std::make_unique<TJackpotRound>(services, *cashDiamond_, *featureView_, *jackpotView_,
                                                         *featureLinks_, *jackpotSound_, *featureLinks_);
         featureLinks_->Jackpot = jackpotRound_.get();

@@ -32,14 +32,10 @@ public:
     void StopMusic() override { f_.StopMusic(); }
 
 private:
-    GambleSounds& Sounds() {
-        if (!sounds_ && f_.soundController_) sounds_ = std::make_unique<ControllerGambleSounds>(*f_.soundController_);
-        return sounds_ ? static_cast<GambleSounds&>(*sounds_) : silent_;
-    }
+    // Whichever sound the game has now: the quiet one until the sound started.
+    ControllerGambleSounds Sounds() { return ControllerGambleSounds(f_.Sounds()); }
 
     TFormMainGame& f_;
-    std::unique_ptr<ControllerGambleSounds> sounds_;
-    GambleSounds silent_;
 };
 
 void TFormMainGame::CreateGamble() {

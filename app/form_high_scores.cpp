@@ -30,10 +30,10 @@ public:
         f_.window_.SetMenuItemEnabled(kSendMenuItem, on);
     }
     void PlayWave(const std::string& name) override {
-        if (f_.soundController_) f_.soundController_->PlaySoundByCheck(name, 0, true);
+        f_.Sounds().PlaySoundByCheck(name, 0, true);
     }
     void PlayVoice(const std::string& file) override {
-        if (f_.soundController_) f_.soundController_->PlayVoiceFile(file);
+        f_.Sounds().PlayVoiceFile(file);
     }
     void ShowInformation(const std::string& text) override { f_.dialogs_.ShowMessage(text); }
     void ShowError(const std::string& text) override { f_.dialogs_.ShowMessage(text); }

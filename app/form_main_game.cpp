@@ -56,15 +56,11 @@ constexpr std::string_view kSaveFailedMessage =
 }  // namespace
 
 TFormMainGame::TFormMainGame(Environment env)
-    : env_(std::move(env)),
+    : machine_(std::make_unique<Machine>(*env.host, *this, env.seed ? env.seed : ClockSeed())),
+      env_(std::move(env)),
       host_(*env_.host),
       dialogs_(*env_.dialogs),
       window_(env_.window ? *env_.window : noWindow_) {
-    rng_ = std::make_unique<FastRng>(env_.seed ? env_.seed : ClockSeed());
-    strips_ = std::make_unique<StripGenerator>(State, *rng_);
-    eval_ = std::make_unique<WinEvaluator>(State, Cells);
-    credits_ = std::make_unique<CreditsBank>(State, *strips_, *this);
-    cycle_ = std::make_unique<GameCycle>(State, *rng_, *strips_, *eval_, *credits_, host_);
     records_.Caption = [this]() { UpdateMainCap(); };
     cycle_->Hooks().Records = records_;
     // Only as the first argument, as the count-up reads it.
@@ -160,7 +156,7 @@ bool TFormMainGame::FormCreate() {
     profile_->SetCreditsRefresh([this]() { credits_->UpdateCredits(true); });
     profile_->SetSaveFailed([this]() { dialogs_.ShowMessage(std::string(kSaveFailedMessage)); });
     profile_->LoadPlayerProfile();
-    strips_->ProfileLoadRegeneration();
+    machine_->ProfileLoaded();
     Log("LoadPlayerProfile");
 
     // 10. Window mode. Only a wide desktop or "/w" choose a window here; a RunInWindow
@@ -219,15 +215,7 @@ bool TFormMainGame::FormCreate() {
     window_.SetMenuItemVisible("Show &Paylines 21-25", true);
 
     // 15. Reel positions.
-    for (int r = 1; r <= kMaxReels; ++r) {
-        ReelRecord& reel = State.Reels[r];
-        reel.Spinning = true;
-        reel.SpinDistance = 0;
-        reel.PixelOffset = 0;
-        reel.StopState = -1;
-        reel.StopIndex = rng_->Random(kStops);
-    }
-    strips_->RandomizeReel(1);
+    machine_->PlaceReels();
 
     // 16. The gamble and the options, the program path, the feature timer.
     CreateGambleAndOptions();
@@ -266,6 +254,7 @@ bool TFormMainGame::FormCreate() {
         reelSounds_ = std::make_unique<ReelSounds>(State, *soundController_);
         reelBridge_ = std::make_unique<ReelSoundBridge>(*reelSounds_);
         animator_->SetSounds(reelBridge_.get());
+        sounds_ = soundController_.get();
         cycleSound_ = std::make_unique<CycleSoundBridge>(*sound_, *soundController_, *reelSounds_);
         cycle_->Hooks().Sound = *cycleSound_;
         featureSound_ = std::make_unique<FeatureSoundBridge>(*soundController_);
@@ -273,7 +262,7 @@ bool TFormMainGame::FormCreate() {
         helpers_->SetSounds(reelBridge_.get());
         Log("TSound");
     } catch (...) {
-        // The game plays on without sound.
+        // The game plays on with the quiet sound it started with.
     }
     CreateJackpotRoundHighScoresAndLinkedJackpots();
     Cells = TImageLocations{};
@@ -349,7 +338,7 @@ void TFormMainGame::FormClose() {
     // Closing only stops things: the sound, the timers and every object stay alive until
     // the controller is destroyed, since a game still unwinding may hold any of them.
     StopMusic();
-    if (sound_) sound_->StopAll();
+    Sounds().Sound().StopAll();
     host_.Pump();
     State.FreeGamesActive = false;
     if (jackpotRound_) jackpotRound_->Stop();
@@ -406,9 +395,7 @@ void TFormMainGame::AutoplayChanged(bool on) {
     if (modes_.PlayStarted && !modes_.MainMenuShown && !PaytableShowing()) DrawMeterPanel(State.DisplayedWin, true);
 }
 
-void TFormMainGame::StopMusic() {
-    if (soundController_) soundController_->StopMusicNew();
-}
+void TFormMainGame::StopMusic() { Sounds().StopMusicNew(); }
 
 void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {
     if (!panel_ || OverlayShowing()) return;
@@ -419,9 +406,7 @@ void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {
     panel_->DrawMeterPanel(present, shownWin);
 }
 
-void TFormMainGame::PlayWave(const std::string& name) {
-    if (soundController_) soundController_->PlaySoundByName(name, 0);
-}
+void TFormMainGame::PlayWave(const std::string& name) { Sounds().PlaySoundByName(name, 0); }
 
 void TFormMainGame::ShowConversionError(const std::string& text) { dialogs_.ShowMessage(text); }
 

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/guarded_entry.h"
+#include "app/null_audio.h"
 #include "app/play_screen_links.h"
 #include "app/record_links.h"
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
+#include "engine/machine.h"
 #include "engine/machine_state.h"
 #include "engine/reel_strips.h"
 #include "engine/rng.h"
@@ -31,6 +33,9 @@
 #include "presentation/win_display.h"
 #include "presentation/win_flash.h"
 #include "records/game_definition.h"
+#include "sound/sound.h"
+#include "sound/sound_controller.h"
+#include "sound/wave_list.h"
 
 namespace tresmont {
 
@@ -93,6 +98,9 @@ public:
 // order, runs the first screen and the shutdown, and turns keys, clicks and menu items
 // into the game's actions. The Qt window only shows its surfaces and passes input on.
 class TFormMainGame final : public CreditHooks {
+    // The machine comes first: everything below plays it, so it is destroyed last.
+    std::unique_ptr<Machine> machine_;
+
 public:
     struct Environment {
         Host* host = nullptr;
@@ -163,8 +171,8 @@ public:
     std::function<void(std::string_view action)> OnDeferredAction;
 
     // Everything the window shows and the game state, for the window and for tests.
-    MachineState State;
-    TImageLocations Cells;
+    MachineState& State = machine_->State;
+    TImageLocations& Cells = machine_->Cells;
     ImageLists Lists;
     GameScreen& Screen() { return *screen_; }
     GameCycle& Cycle() { return *cycle_; }
@@ -257,6 +265,7 @@ private:
     void ApplyMenuBarOption();
     void UpdateMainCap();
     void FlashTaskbar() { window_.BringToFront(); }
+    SoundController& Sounds() { return *sounds_; }
 
     void Log(std::string step) { startupLog_.push_back(std::move(step)); }
     void Deferred(std::string_view action);
@@ -302,11 +311,11 @@ private:
     ScreenModes modes_;
     RecordLinks records_{State};
     std::unique_ptr<PlayScreenLinks> screenLinks_;
-    std::unique_ptr<FastRng> rng_;
-    std::unique_ptr<StripGenerator> strips_;
-    std::unique_ptr<WinEvaluator> eval_;
-    std::unique_ptr<CreditsBank> credits_;
-    std::unique_ptr<GameCycle> cycle_;
+    FastRng* rng_ = &machine_->Rng;
+    StripGenerator* strips_ = &machine_->Strips;
+    WinEvaluator* eval_ = &machine_->Eval;
+    CreditsBank* credits_ = &machine_->Credits;
+    GameCycle* cycle_ = &machine_->Cycle;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<TCommonData> common_;
     std::unique_ptr<ProfileStore> profile_;
@@ -318,6 +327,13 @@ private:
     std::unique_ptr<WinFlasher> flasher_;
     std::unique_ptr<WinDisplay> winDisplay_;
     std::unique_ptr<PaytableScreen> paytable_;
+    // The sound of a game without any, where every call does nothing: what the game
+    // plays through until its own sound started (and for good if that failed).
+    NullAudio quietAudio_;
+    TSound quietSound_{quietAudio_};
+    TWaveList quietWaves_{quietAudio_};
+    SoundController quietController_{State, quietSound_, quietWaves_, *rng_, [](int) {}};
+    SoundController* sounds_ = &quietController_;
     std::unique_ptr<TSound> sound_;
     std::unique_ptr<TWaveList> waves_;
     std::unique_ptr<SoundController> soundController_;

@@ -127,7 +127,7 @@ ConsoleServices TFormMainGame::ConsoleLinks() {
     c.History = winHistory_.get();
     c.Gamble = gamble_.get();
     c.Boxes = &dialogs_;
-    c.Random = rng_.get();
+    c.Random = rng_;
     c.GameTitle = definition_.Title;
     c.SaveProfile = [this]() { SaveProfile(); };
     c.RedrawMeters = [this](bool present) {

@@ -303,7 +303,7 @@ void TFormMainGame::ShowMainMenu() {
     // behind it, taking clicks, once the round gives the game screen back.
     if (State.JackpotRoundActive) return;
     StopMusic();
-    if (soundController_) soundController_->ShowMenuMusic();
+    Sounds().ShowMenuMusic();
     cycle_->FlashTimer().Stop();
     cycle_->PayTimer().Stop();
     screen_->ReelSurfaceVisible = false;
