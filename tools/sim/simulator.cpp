@@ -76,8 +76,8 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
     hooks_->state = &state_;
     ++report_->sessions;
     if (options.storeFolder) {
-        // Millions of saves need no protection against a power cut (see SetAtomicWritesDurable).
-        SetAtomicWritesDurable(false);
+        // Millions of saves need no protection against a power cut.
+        nonDurable_.emplace();
         // The folder is made where the records go: on the disk, or in this thread's
         // records in memory.
         if (RecordFiles* files = ThreadRecordFiles())

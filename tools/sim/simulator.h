@@ -14,6 +14,7 @@
 #include "engine/rng.h"
 #include "engine/win_evaluation.h"
 #include "gamble/gamble.h"
+#include "platform/atomic_file.h"
 #include "platform/virtual_host.h"
 #include "tools/sim/sim_report.h"
 
@@ -77,6 +78,8 @@ public:
 private:
     class Hooks;
 
+    // While the simulator writes records, they do not wait for the disk.
+    std::optional<ScopedNonDurableWrites> nonDurable_;
     VirtualHost host_;
     std::unique_ptr<Hooks> hooks_;
     // The machine the game's program plays, made the same way.
