@@ -70,10 +70,6 @@ TFormMainGame::TFormMainGame(Environment env)
 
 TFormMainGame::~TFormMainGame() = default;
 
-void TFormMainGame::Deferred(std::string_view action) {
-    if (OnDeferredAction) OnDeferredAction(action);
-}
-
 std::string TFormMainGame::OwnerAccessCode() const {
     std::string code(kOwnerSwitchWord);
     code += std::to_string(State.GameType);
@@ -454,7 +450,7 @@ void TFormMainGame::MenuViewOnlineScores() {
 }
 
 void TFormMainGame::MenuHelp() {
-    if (paytable_->HelpShowing() || State.JackpotRoundActive) return;
+    if (paytable_->HelpShowing() || State.JackpotRoundActive || State.LinkedBoardActive) return;
     paytable_->Help1Click();
 }
 
@@ -471,7 +467,7 @@ void TFormMainGame::MenuOwner(std::string_view item) {
     else if (item == "Sho&w FeatureType") dialogs_.ShowMessage(std::to_string(definition_.FeatureType));
     else if (item == "Sh&ow Feature Status" && freeGames_) dialogs_.ShowMessage(freeGames_->FeatureStatus());
     else if (item == "Disallow Features" && freeGames_) window_.SetMenuItemChecked(item, freeGames_->ToggleDisallowFeatures());
-    else if (item == "Generate Grandpot") Deferred("linked jackpot board 2");
+    else if (item == "Generate Grandpot") GenerateGrandpot();
 }
 
 }  // namespace tresmont

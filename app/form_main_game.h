@@ -70,6 +70,9 @@ class JackpotView;
 class JackpotSound;
 class TBB;
 class LinkedJackpotLinks;
+class LinkedJackpotPanels;
+class LinkedBoardLinks;
+class JackpotBoard;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -166,10 +169,6 @@ public:
     void MenuBorrow();
     void MenuOwner(std::string_view item);
 
-    // The linked jackpots' board and pick, reached from the owner menu and a testing key
-    // but not drawn yet: until they are, tests watch the request through this.
-    std::function<void(std::string_view action)> OnDeferredAction;
-
     // Everything the window shows and the game state, for the window and for tests.
     MachineState& State = machine_->State;
     TImageLocations& Cells = machine_->Cells;
@@ -230,6 +229,9 @@ public:
     // --- the high scores ----------------------------------------------------------------
     THighScores& HighScores() { return *highScores_; }
     const TBB* LinkedJackpots() const { return bb_.get(); }
+    TBB* LinkedJackpots() { return bb_.get(); }
+    LinkedJackpotPanels* LinkedPanels() { return linkedPanels_.get(); }
+    JackpotBoard* LinkedBoard() { return linkedBoard_.get(); }
     void CheckHighScore();
 
 private:
@@ -268,7 +270,6 @@ private:
     SoundController& Sounds() { return *sounds_; }
 
     void Log(std::string step) { startupLog_.push_back(std::move(step)); }
-    void Deferred(std::string_view action);
     void StartSpin();
     bool SpinAllowed() const;
     void ToggleAutoplay();
@@ -370,6 +371,12 @@ private:
     bool closed_ = false;
     // The linked-jackpot service, created with its switch off (nothing here turns it on).
     // Last, so it goes first: its poll may still be reading the store.
+    // Opens the board of a won linked jackpot when the machine is free for it.
+    bool OpenLinkedBoard(int jackpot, double amount);
+    void GenerateGrandpot();
+    std::unique_ptr<LinkedBoardLinks> boardLinks_;
+    std::unique_ptr<JackpotBoard> linkedBoard_;
+    std::unique_ptr<LinkedJackpotPanels> linkedPanels_;
     std::unique_ptr<LinkedJackpotLinks> linkedLinks_;
     std::unique_ptr<TBB> bb_;
 };

@@ -67,7 +67,7 @@ struct AppFixture : ::testing::Test {
     RecordingDialogs dialogs;
     RecordingWindow window;
     std::filesystem::path settingsRoot;
-    // The linked jackpots' requests and what the console was asked to do.
+    // What the console was asked to do.
     std::vector<std::string> deferred;
     RecordingConsole console{deferred};
     std::unique_ptr<TFormMainGame> form;
