@@ -4,6 +4,7 @@
 # in the repository stay as they are; a crash leaves its input in the current folder.
 #   tests/fuzz/run.sh BUILD-DIR SECONDS [JOBS] [target...]
 # JOBS > 1 runs that many fuzzing processes per target (libFuzzer's -jobs/-workers).
+# TRESMONT_FUZZ_RUNS=N also stops each target after N inputs, whichever comes first.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -24,8 +25,8 @@ max_len() {
   esac
 }
 
-# The targets write their records for every input: a memory-backed folder makes them
-# many times faster than a disk.
+# The targets keep their records in memory; only libFuzzer's scratch corpus and logs go
+# to a folder, on a memory-backed one where there is one.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,6 +36,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work/$t/corpus"
   args=(-max_total_time="$seconds" -max_len="$(max_len "$t")" -print_final_stats=1 -artifact_prefix="$artifacts"
         "$work/$t/corpus" "$here/corpus/$t")
+  if [ -n "${TRESMONT_FUZZ_RUNS:-}" ]; then args=(-runs="$TRESMONT_FUZZ_RUNS" "${args[@]}"); fi
   if [ "$jobs" -gt 1 ]; then args=(-jobs="$jobs" -workers="$jobs" "${args[@]}"); fi
   echo "== fuzz_$t for ${seconds}s"
   # With -jobs every process logs to fuzz-N.log in the current folder.
