@@ -46,7 +46,8 @@ for t in "${targets[@]}"; do
     status=1
     tail -n 40 "$work/$t"/*.log
   fi
-  # Executions of all processes of the target.
+  # Executions of all processes of the target, and how long it ran.
   cat "$work/$t"/*.log | awk '/stat::number_of_executed_units/ {n += $2} END {print "executions:", n + 0}'
+  grep -hE '^stat::|^Done [0-9]+ runs' "$work/$t"/*.log || true
 done
 exit $status

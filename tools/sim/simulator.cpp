@@ -12,6 +12,7 @@
 #include "platform/settings_store.h"
 #include "records/file_names.h"
 #include "records/profile_store.h"
+#include "tools/sim/sim_books.h"
 
 namespace tresmont {
 
@@ -68,7 +69,12 @@ private:
 };
 
 Simulator::Simulator(const SimOptions& options, SimReport* into)
-    : rng_(options.seed), strips_(state_, rng_), eval_(state_, cells_), report_(into ? into : &ownReport_) {
+    : rng_(options.seed),
+      strips_(state_, rng_),
+      eval_(state_, cells_),
+      report_(into ? into : &ownReport_),
+      books_(options.books),
+      afterGame_(options.afterGameForTesting) {
     ++report_->sessions;
     if (options.storeFolder) {
         // Millions of saves need no protection against a power cut (see SetAtomicWritesDurable).
@@ -134,6 +140,7 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
         gamble_->Record.AutoRouletteOn = 1;
         gamble_->Record.AutoRouletteIndex = *options.autoRoulette;
     }
+    if (books_) books_->OpenSession(state_);
 }
 
 void Simulator::AutoGamble() {
@@ -168,8 +175,15 @@ void Simulator::PlayOne() {
     const int64_t roundsBefore = jackpotRound_->RoundsPlayed();
     const double jackpotAtStartBefore = jackpotRound_->JackpotAtStartTotal();
     const double jackpotInVaultBefore = jackpotInVault_;
+    // What a paid game takes, worked out apart from the booking it checks.
+    const double expectedBet = static_cast<double>(s.LinesPlayed) * std::min(s.BetPerLine, kMaxPaidBetPerLine);
     hooks_->baseNoted = false;
     cycle_->Prestartgame();
+    ++sessionGames_;
+    const bool played = s.GamesPlayed != gamesBefore;
+    const double won = played ? s.Win : 0;
+    if (afterGame_) afterGame_(s, sessionGames_);
+    if (books_) books_->AfterGame(s, played ? expectedBet : 0, won);
     const double bet = s.LifetimeBet - betBefore;
     // Without the trigger step (features disallowed) the whole win is the paid game's.
     const double baseWin = hooks_->baseNoted ? hooks_->baseWin : s.Win;
@@ -223,6 +237,7 @@ void Simulator::Close() {
     state_.ShuttingDown = true;
     credits_->BookPendingWin();
     if (profile_) profile_->SPP();
+    if (books_) books_->AfterClose(state_);
 }
 
 }  // namespace tresmont

@@ -19,6 +19,7 @@
 namespace tresmont {
 
 class ProfileStore;
+class SimBooks;
 class SettingsStore;
 class TCashDiamondFeature;
 class TCVFeature;
@@ -43,6 +44,13 @@ struct SimOptions {
     std::optional<int> autoDouble;
     std::optional<int> autoRoulette;
     bool AutoGambleSet() const { return autoDouble.has_value() || autoRoulette.has_value(); }
+
+    // The books this session keeps (SimBooks; none when not given). They stop the run
+    // with a BooksError at the first difference.
+    SimBooks* books = nullptr;
+    // Test seam: runs after every paid game, before the books look, with the number of
+    // the session's game; a test books something wrong here to see the check catch it.
+    std::function<void(MachineState&, int64_t game)> afterGameForTesting;
 };
 
 // Plays paid games through the game's own cycle (spin request, regeneration schedule,
@@ -104,6 +112,9 @@ private:
     SimReport ownReport_;
     SimReport* report_;
     int64_t losingStreak_ = 0;
+    SimBooks* books_ = nullptr;
+    std::function<void(MachineState&, int64_t)> afterGame_;
+    int64_t sessionGames_ = 0;
 };
 
 }  // namespace tresmont
