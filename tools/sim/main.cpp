@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
     plan.folder = folder;
     plan.inMemory = ownFolder;
     plan.checkBooks = args.checkBooks;
+    plan.game.randomOptions = args.randomOptions;
     // Millions of saves need no protection against a power cut (see SetAtomicWritesDurable).
     tresmont::SetAtomicWritesDurable(false);
     std::optional<ProgressBar> bar;
@@ -241,6 +242,9 @@ int main(int argc, char** argv) {
     const std::string out = args.json ? tresmont::ReportJson(header, run.report) : tresmont::ReportText(header, run.report);
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);
+    if (args.randomOptions)
+        std::fprintf(stderr, "tresmont-sim: %lld random option and bank changes\n",
+                     static_cast<long long>(run.optionChanges));
     if (args.checkBooks)
         std::fprintf(stderr, "tresmont-sim: the books were exact after each of %lld games\n",
                      static_cast<long long>(run.gamesChecked));

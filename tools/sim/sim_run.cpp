@@ -11,6 +11,7 @@
 
 #include "platform/record_files.h"
 #include "tools/sim/sim_books.h"
+#include "tools/sim/sim_options.h"
 
 namespace tresmont {
 
@@ -57,6 +58,7 @@ struct StreamResult {
     int64_t gamesBefore = 0;
     bool written = true;
     int64_t gamesChecked = 0;
+    int64_t optionChanges = 0;
 };
 
 StreamResult PlayStream(const RunPlan& plan, int stream, std::atomic<int64_t>& played) {
@@ -87,6 +89,8 @@ StreamResult PlayStream(const RunPlan& plan, int stream, std::atomic<int64_t>& p
             played.fetch_add(chunk, std::memory_order_relaxed);
         }
         sim.Close();
+        if (const RandomOptionChanges* changes = sim.OptionChanges())
+            for (int64_t n : changes->Counts()) out.optionChanges += n;
     }
     if (plan.inMemory && plan.writeAtEnd) out.written = memory.WriteToDisk();
     if (plan.checkBooks) out.gamesChecked = books.Games();
@@ -148,6 +152,7 @@ RunResult PlayRun(const RunPlan& plan) {
         run.gamesBefore += r.gamesBefore;
         run.recordsWritten = run.recordsWritten && r.written;
         run.gamesChecked += r.gamesChecked;
+        run.optionChanges += r.optionChanges;
     }
     run.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;

@@ -41,6 +41,7 @@ struct RunResult {
     int64_t gamesBefore = 0;      // games the records had seen before this run
     bool recordsWritten = true;   // the in-memory records reached the disk at the end
     int64_t gamesChecked = 0;     // paid games whose books were checked
+    int64_t optionChanges = 0;    // random option and bank changes made (randomOptions)
 };
 
 uint64_t StreamSeed(uint64_t runSeed, int stream, int64_t session);

@@ -13,6 +13,7 @@
 #include "records/file_names.h"
 #include "records/profile_store.h"
 #include "tools/sim/sim_books.h"
+#include "tools/sim/sim_options.h"
 
 namespace tresmont {
 
@@ -140,6 +141,10 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
         gamble_->Record.AutoRouletteOn = 1;
         gamble_->Record.AutoRouletteIndex = *options.autoRoulette;
     }
+    if (options.randomOptions && store_) {
+        randomOptions_ = std::make_unique<RandomOptionChanges>(options.seed, state_, *credits_, eval_, *store_, *profile_);
+        randomOptions_->SetAutoGambles(gamble_.get(), options.autoDouble.has_value(), options.autoRoulette.has_value());
+    }
     if (books_) books_->OpenSession(state_);
 }
 
@@ -175,6 +180,7 @@ void Simulator::PlayOne() {
     const int64_t roundsBefore = jackpotRound_->RoundsPlayed();
     const double jackpotAtStartBefore = jackpotRound_->JackpotAtStartTotal();
     const double jackpotInVaultBefore = jackpotInVault_;
+    if (randomOptions_) randomOptions_->BetweenGames();
     // What a paid game takes, worked out apart from the booking it checks.
     const double expectedBet = static_cast<double>(s.LinesPlayed) * std::min(s.BetPerLine, kMaxPaidBetPerLine);
     hooks_->baseNoted = false;
