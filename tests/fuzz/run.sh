@@ -12,7 +12,8 @@ seconds=$2
 jobs=${3:-1}
 shift 3 || shift $#
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(profile profile_fields common_data game_definition feature_state gamble_record settings_store number_format high_scores)
+[ ${#targets[@]} -gt 0 ] || targets=(profile profile_fields common_data game_definition feature_state gamble_record settings_store number_format high_scores
+                                          vault_balance win_history ranking bb_reply amount_input)
 
 # The longest input worth trying: a little more than the record (two for the profile).
 max_len() {
@@ -21,6 +22,10 @@ max_len() {
     profile_fields) echo 8100 ;;
     gamble_record) echo 65600 ;;
     game_definition) echo 1024 ;;
+    win_history) echo 32100 ;;
+    bb_reply) echo 17000 ;;
+    vault_balance) echo 64 ;;
+    amount_input) echo 256 ;;
     *) echo 4096 ;;
   esac
 }
