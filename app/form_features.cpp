@@ -1,5 +1,8 @@
 // The feature objects and the services started beside them, made at their places in
 // the start-up.
+#include <algorithm>
+#include <cmath>
+
 #include "app/feature_links.h"
 #include "app/form_main_game.h"
 #include "app/linked_jackpot_links.h"
@@ -8,6 +11,8 @@
 #include "features/vault_feature.h"
 #include "gamble/gamble.h"
 #include "jackpots/bb.h"
+#include "presentation/jackpot_board.h"
+#include "presentation/linked_jackpot_panels.h"
 #include "presentation/feature_view.h"
 #include "presentation/jackpot_view.h"
 #include "presentation/vault_view.h"
@@ -65,11 +70,56 @@ void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
         // The free games play on without the cars and the round.
     }
     CreateHighScores();
-    linkedLinks_ = std::make_unique<LinkedJackpotLinks>(State, highScores_->Identity);
+    linkedPanels_ = std::make_unique<LinkedJackpotPanels>(*screen_, host_);
+    linkedPanels_->SizeDigits(screen_->DisplayWidth, !screen_->FullScreen);
+    linkedLinks_ = std::make_unique<LinkedJackpotLinks>(State, highScores_->Identity, *linkedPanels_);
+    linkedLinks_->PaytableShowing = [this] { return PaytableShowing(); };
     bb_ = std::make_unique<TBB>(host_, *store_, *linkedLinks_, highScores_->Identity.ServerUrl);
+    linkedLinks_->Service = bb_.get();
+    boardLinks_ = std::make_unique<LinkedBoardLinks>();
+    boardLinks_->OnWait = [this](int ms) { cycle_->Wait(ms); };
+    boardLinks_->OnForceWait = [this](int ms) { cycle_->ForceWait(ms); };
+    boardLinks_->OnStopAutoplay = [this] {
+        if (State.AutoplayOn) cycle_->AutoPlay();
+    };
+    // Autoplay resumes from the event loop, as if its key had been pressed.
+    boardLinks_->OnRestartAutoplay = [this] {
+        host_.Post([this] { RunEntry("autoplay", [this] { if (!State.AutoplayOn) ToggleAutoplay(); }); });
+    };
+    boardLinks_->OnPay = [this](double dollars) {
+        State.Credits += std::round(dollars * 10000.0 / static_cast<double>(std::max<int64_t>(1, State.CreditValue)));
+        credits_->UpdateCredits(true);
+        SaveProfile();
+    };
+    linkedBoard_ = std::make_unique<JackpotBoard>(State, Cells, *screen_, *animator_, host_, *rng_, *bb_, *boardLinks_);
     Log("jackpot round, high scores, linked jackpots");
 }
 bool TFormMainGame::LinkedJackpotsEnabled() const { return bb_ && bb_->ServiceEnabled(); }
+void TFormMainGame::HideJackpotPanel() {
+    if (linkedPanels_) linkedPanels_->ShowMeters(false);
+}
+void TFormMainGame::CentreJackpotPanel() {
+    if (linkedPanels_) linkedPanels_->Centre();
+}
+bool TFormMainGame::OpenLinkedBoard(int jackpot, double amount) {
+    if (!linkedBoard_ || linkedBoard_->Open() || !playStarted_ || OverlayShowing() || State.GameInProgress ||
+        State.FreeGamesActive || State.GambleBusy || State.JackpotRoundActive || State.VaultFeatureRunning ||
+        State.PreviewRunning || screen_->GambleScreenShowing)
+        return false;
+    linkedBoard_->OpenJackpotBoard(jackpot, amount);
+    return true;
+}
+void TFormMainGame::LinkedJackpotFollowUp() {
+    if (State.PlayLinkedJackpots && LinkedJackpotsEnabled() && bb_->WonPending && bb_->WonAmount > 0)
+        OpenLinkedBoard(bb_->WonJackpot, bb_->WonAmount);
+}
+// The owner's way to the board: MAXI, without an amount (nothing is paid).
+void TFormMainGame::GenerateGrandpot() {
+    if (!bb_ || (linkedBoard_ && linkedBoard_->Open())) return;
+    bb_->WonJackpot = 2;
+    bb_->WonPending = true;
+    if (!OpenLinkedBoard(2, bb_->WonAmount)) bb_->WonPending = false;
+}
 void TFormMainGame::AddLinkedJackpotBet(double bet) {
     // The cycle hands over lines x bet per line already multiplied.
     if (bb_) bb_->AddBet(1, bet);

@@ -533,7 +533,7 @@ void TFormMainGame::MenuViewOnlineScores() {
 }
 
 void TFormMainGame::MenuHelp() {
-    if (paytable_->HelpShowing() || State.JackpotRoundActive) return;
+    if (paytable_->HelpShowing() || State.JackpotRoundActive || State.LinkedBoardActive) return;
     paytable_->Help1Click();
 }
 
@@ -550,7 +550,7 @@ void TFormMainGame::MenuOwner(std::string_view item) {
     else if (item == "Sho&w FeatureType") dialogs_.ShowMessage(std::to_string(definition_.FeatureType));
     else if (item == "Sh&ow Feature Status" && freeGames_) dialogs_.ShowMessage(freeGames_->FeatureStatus());
     else if (item == "Disallow Features" && freeGames_) window_.SetMenuItemChecked(item, freeGames_->ToggleDisallowFeatures());
-    else if (item == "Generate Grandpot") Deferred("linked jackpot board 2");
+    else if (item == "Generate Grandpot") GenerateGrandpot();
 }
 
 }  // namespace tresmont

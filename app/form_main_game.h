@@ -62,6 +62,9 @@ class JackpotView;
 class JackpotSound;
 class TBB;
 class LinkedJackpotLinks;
+class LinkedJackpotPanels;
+class LinkedBoardLinks;
+class JackpotBoard;
 
 // What the game asks of the window around it: the menu bar, the title, closing and
 // minimising. The program's Qt window implements it; tests run without one.
@@ -231,6 +234,9 @@ public:
     void RecordGame() override;
     void RefreshConsole() override;
     void ApplyMenuBarOption() override;
+    void HideJackpotPanel() override;
+    void CentreJackpotPanel() override;
+    void LinkedJackpotFollowUp() override;
 
     // CreditHooks
     void DrawMeterPanel(double shownWin, bool present) override;
@@ -252,6 +258,9 @@ public:
     // --- the high scores ----------------------------------------------------------------
     THighScores& HighScores() { return *highScores_; }
     const TBB* LinkedJackpots() const { return bb_.get(); }
+    TBB* LinkedJackpots() { return bb_.get(); }
+    LinkedJackpotPanels* LinkedPanels() { return linkedPanels_.get(); }
+    JackpotBoard* LinkedBoard() { return linkedBoard_.get(); }
     void CheckHighScore() override;
 
 private:
@@ -366,6 +375,12 @@ private:
     bool closed_ = false;
     // The linked-jackpot service, created with its switch off (nothing here turns it on).
     // Last, so it goes first: its poll may still be reading the store.
+    // Opens the board of a won linked jackpot when the machine is free for it.
+    bool OpenLinkedBoard(int jackpot, double amount);
+    void GenerateGrandpot();
+    std::unique_ptr<LinkedBoardLinks> boardLinks_;
+    std::unique_ptr<JackpotBoard> linkedBoard_;
+    std::unique_ptr<LinkedJackpotPanels> linkedPanels_;
     std::unique_ptr<LinkedJackpotLinks> linkedLinks_;
     std::unique_ptr<TBB> bb_;
 };

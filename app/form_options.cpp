@@ -5,6 +5,7 @@
 #include "console/console_services.h"
 #include "features/cash_diamond_feature.h"
 #include "gamble/gamble.h"
+#include "jackpots/bb.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "records/game_options.h"
@@ -49,6 +50,10 @@ public:
         if (f_.created_) f_.credits_->UpdateCredits(true);
     }
     void UpdateMainCap() override { f_.UpdateMainCap(); }
+    bool LinkedJackpotsEnabled() const override { return f_.LinkedJackpotsEnabled(); }
+    void StartLinkedJackpotPoll() override {
+        if (f_.bb_) f_.bb_->TimerBB().Start();
+    }
 
     // OptionControls: the menu items that show options.
     void ShowOption(Option option, int value) override {

@@ -7,6 +7,8 @@
 #include "features/vault_feature.h"
 #include "features/jackpot_round.h"
 #include "gamble/gamble.h"
+#include "jackpots/bb.h"
+#include "presentation/jackpot_board.h"
 #include "platform/settings_store.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
@@ -45,11 +47,18 @@ void TFormMainGame::ToggleAutoplay() {
     // Games would play unseen under the paytable or help and hold the input there; autoplay
     // starts only from the game screen (it can always be switched off).
     if (!State.AutoplayOn && (PaytableShowing() || HelpShowing())) return;
+    // Nor while the jackpot board holds the machine (it takes autoplay back up itself).
+    if (!State.AutoplayOn && State.LinkedBoardActive) return;
     cycle_->AutoPlay();
 }
 
 void TFormMainGame::StartSpin() {
     if (!SpinAllowed()) return;
+    // A won linked jackpot is played before any new game.
+    if (bb_ && bb_->WonPending) {
+        OpenLinkedBoard(bb_->WonJackpot, bb_->WonAmount);
+        return;
+    }
     cycle_->Prestartgame();
 }
 
@@ -73,7 +82,7 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
     if (alt && FirstArg() == "/32") {
         if (key == Qt::Key_F1) StartJackpotRoundKey();
         else if (key == Qt::Key_F2 && vault_ && SpinAllowed()) vault_->CheckTrigger();
-        else if (key == Qt::Key_F6) Deferred("progressive pick");
+        else if (key == Qt::Key_F6) GenerateGrandpot();
         return;
     }
     switch (key) {
@@ -146,7 +155,7 @@ void TFormMainGame::KeyPress(char c) {
             break;
         case 'R':
             if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning &&
-                State.Win > 0 && gamble_)
+                !State.LinkedBoardActive && State.Win > 0 && gamble_)
                 gamble_->StartRoulette();
             break;
         case 'U':
@@ -226,7 +235,8 @@ void TFormMainGame::PressBarButton(int button) {
 }
 
 void TFormMainGame::BarButtonAction(int button) {
-    const bool busy = State.GameInProgress;
+    // The jackpot board holds the machine like a game.
+    const bool busy = State.GameInProgress || State.LinkedBoardActive;
     const bool betAllowed = !busy && !State.FreeGamesActive;
     switch (button) {
         case 1:
@@ -277,7 +287,7 @@ void TFormMainGame::DrawMenuScreen() {
 void TFormMainGame::ShowMainMenu() {
     // The round keeps drawing its dials over whatever is shown; the menu would stay
     // behind it, taking clicks, once the round gives the game screen back.
-    if (State.JackpotRoundActive) return;
+    if (State.JackpotRoundActive || State.LinkedBoardActive) return;
     StopMusic();
     if (soundController_) soundController_->ShowMenuMusic();
     cycle_->FlashTimer().Stop();
@@ -323,8 +333,13 @@ void TFormMainGame::DXDraw1MouseDown(int x, int y) {
 void TFormMainGame::ReelMouseDown(int x, int y) {
     HideOptionsPanel();
     mainMenuShown_ = false;
+    if (linkedBoard_ && linkedBoard_->Open()) {
+        linkedBoard_->BoardClick(x, y);
+        return;
+    }
     if (State.FreeGamesActive) return;
-    if (gamble_ && gamble_->GambleScreenActive && !State.JackpotRoundActive) gamble_->GambleClick(x, y);
+    if (gamble_ && gamble_->GambleScreenActive && !State.JackpotRoundActive && !(bb_ && bb_->WonPending))
+        gamble_->GambleClick(x, y);
 }
 
 }  // namespace tresmont

@@ -1,5 +1,6 @@
 #include "presentation/game_screen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tresmont {
@@ -54,7 +55,9 @@ void GameScreen::PrepScreen() {
     // closes; only then does the surface go back to the reel window.
     if (!GambleScreenShowing) dxDraw1_->SetSize(width, height);
     ledMeterHeight_ = 33;
-    const int shown = (State.PlayLinkedJackpots && State.LinkedBoardActive && PlayStarted) ? 370 : height;
+    // The linked jackpots' panel (or their board) takes 14 rows off the reel window.
+    const bool linked = State.LinkedBoardActive || Panels.PanelBB.Visible;
+    const int shown = (State.PlayLinkedJackpots && linked && PlayStarted) ? 370 : height;
     const int left = (kScreenWidth - width) / 2;
     const int top = dxDraw_->Height() - shown - kButtonBarHeight - 8;
     playRect_ = QRect(left, top, width, shown);
@@ -64,7 +67,7 @@ void GameScreen::PrepScreen() {
 
 void GameScreen::InitScreen(bool present) {
     PrepScreen();
-    Panels.PanelBB.Rect.moveTop(reelRect_.top() - kJackpotPanelHeight - 3);
+    Panels.PanelBB.Rect.moveTop(std::max(0, reelRect_.top() - Panels.PanelBB.Rect.height() - 3 - Panels.PanelBBLift));
     DrawSurface& reels = *dxDraw1_;
     reels.Fill(0xFF000000u);
     // The backdrop under the reel window, so that the gaps between the reels show it

@@ -41,6 +41,22 @@ OverlayPanels::OverlayPanels() {
     LabelCountdown.TextColour = 0xFF000000u;
     LabelCountdown.Background = 0xFFFFFF00u;
 
+    BoardBanner.Rect = QRect(52, 507, 695, 24);
+    BoardBanner.FontName = "Arial";
+    BoardBanner.PixelSize = 15;
+    BoardBanner.Bold = true;
+    BoardBanner.TextColour = 0xFFFFFF00u;
+    BoardBanner.Background = 0xFF000000u;
+    BoardBanner.Centred = true;
+
+    BoardCountdown.Rect = QRect(62, 476, 60, 26);
+    BoardCountdown.FontName = "Arial";
+    BoardCountdown.PixelSize = 19;
+    BoardCountdown.Bold = true;
+    BoardCountdown.TextColour = 0xFF000000u;
+    BoardCountdown.Background = 0xFFFFFF00u;
+    BoardCountdown.Centred = true;
+
     PanelControl.Rect = QRect(0, 52, 395, 496);
     PanelControl.FontName = "Verdana";
     PanelControl.PixelSize = 13;
@@ -63,6 +79,7 @@ void DrawOverlayPanel(QPainter& painter, const OverlayPanel& panel) {
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
     }
+    if (panel.Paint) panel.Paint(painter, r);
     if (!panel.InnerText.empty()) {
         const CachedFont& inner = FontFor(panel.FontName, 13, false, false);
         painter.setFont(inner.Font);
@@ -79,7 +96,8 @@ void DrawOverlayPanel(QPainter& painter, const OverlayPanel& panel) {
             painter.drawText(QRect(r.left() + panel.ScrollX, r.top(), 4000, r.height()),
                              Qt::AlignLeft | Qt::AlignVCenter, text);
         } else {
-            const Qt::Alignment a = (panel.AlignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            const Qt::Alignment h = panel.Centred ? Qt::AlignHCenter : panel.AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+            const Qt::Alignment a = h | Qt::AlignVCenter;
             painter.drawText(r.adjusted(2, 0, -2, 0), a, text);
         }
     }
@@ -92,6 +110,8 @@ void OverlayPanels::Draw(QPainter& painter) const {
     DrawOverlayPanel(painter, LabelFree);
     DrawOverlayPanel(painter, LabelMultiplier);
     DrawOverlayPanel(painter, LabelCountdown);
+    DrawOverlayPanel(painter, BoardBanner);
+    DrawOverlayPanel(painter, BoardCountdown);
     DrawOverlayPanel(painter, PanelControl);
 }
 

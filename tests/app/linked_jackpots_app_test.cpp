@@ -3,6 +3,7 @@
 #include <Qt>
 
 #include "jackpots/bb.h"
+#include "presentation/linked_jackpot_panels.h"
 #include "platform/settings_store.h"
 #include "tests/app/app_fixture.h"
 #include "tests/jackpots/bb_rig.h"
@@ -34,6 +35,9 @@ TEST_F(LinkedJackpotsApp, TheProgramPlaysWithTheServiceOffAndSendsNothing) {
     EXPECT_EQ(bb.PollCount, 0);
     EXPECT_FALSE(bb.PollRunning);
     EXPECT_TRUE(server.Reports().empty());
+    ASSERT_NE(form->LinkedPanels(), nullptr);
+    EXPECT_FALSE(form->LinkedPanels()->MetersShown()) << "nothing of the service is shown";
+    EXPECT_FALSE(form->Screen().Panels.PanelScroll.Visible);
     SettingsStore store(settingsRoot);
     EXPECT_FALSE(store.ValueExists(kPollClockKey, kPollClockValue));
 }

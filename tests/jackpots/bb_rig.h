@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "jackpots/bb.h"
+#include "tests/jackpots/bb_test_seam.h"
 #include "platform/settings_store.h"
 #include "platform/virtual_host.h"
 #include "server/jackpot_pool.h"
@@ -14,11 +15,6 @@
 #include "tests/records/temp_folder.h"
 
 namespace tresmont {
-
-// The only way to the switch: nothing of the program defines this.
-struct BBTestSeam {
-    static void Enable(TBB& bb) { bb.serviceEnabled_ = true; }
-};
 
 namespace testing {
 

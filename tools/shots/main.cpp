@@ -28,6 +28,7 @@
 #include "records/store_folder.h"
 #include "server/ranking_server.h"
 #include "tools/shots/jackpot_shots.h"
+#include "tools/shots/linked_jackpot_shots.h"
 
 namespace {
 
@@ -38,10 +39,11 @@ constexpr const char* kUsage =
     "Plays the game on virtual time in a scratch folder and writes 800 x 600 PNG pictures\n"
     "of its screens into DIR (made when missing): the main menu, the game idle, spinning\n"
     "and winning, the paylines, the paytable, the help, the feature panel, the vault, the\n"
-    "jackpot round, the top-10 table and the ranking server's reply (a ranking server runs\n"
-    "inside the tool), the side options panel and the pages of the management console; the\n"
-    "window stretched to 16:9 and the program's icon. No display is needed; Qt's offscreen\n"
-    "platform is used unless QT_QPA_PLATFORM says otherwise.\n";
+    "jackpot round, the linked jackpots' meters, announcement and board, the top-10 table\n"
+    "and the ranking server's reply (a ranking server runs inside the tool), the side\n"
+    "options panel and the pages of the management console; the window stretched to 16:9\n"
+    "and the program's icon. No display is needed; Qt's offscreen platform is used unless\n"
+    "QT_QPA_PLATFORM says otherwise.\n";
 
 class SilentDialogs final : public tresmont::Dialogs {
 public:
@@ -532,6 +534,13 @@ int main(int argc, char** argv) {
             // The jackpot round: dials turning under the prize boxes, then a won round.
             if (!tresmont::ShootJackpotRound(game, host, [&](const QImage& i, const char* n) { shots.Save(i, n); })) {
                 std::fprintf(stderr, "tresmont-shots: the jackpot round did not show its screens\n");
+                ++shots.failures;
+            }
+
+            // The linked jackpots, switched on for the pictures only: the meters, an
+            // announcement and the board of a MAXI win.
+            if (!tresmont::ShootLinkedJackpots(game, host, [&](const QImage& i, const char* n) { shots.Save(i, n); })) {
+                std::fprintf(stderr, "tresmont-shots: the linked jackpots did not show their screens\n");
                 ++shots.failures;
             }
 
