@@ -102,7 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t queryAt = 0;
     scores.Send = [&](const HttpRequest& request) {
         sentUrl = RequestUrl(request);
-        queryAt = request.baseUrl.size() + request.path.size();
+        // Where the query starts: after the address and path as RequestUrl joins them
+        // (it drops the slashes that end an address).
+        HttpRequest bare = request;
+        bare.query.clear();
+        queryAt = RequestUrl(bare).size();
         for (const auto& [name, value] : request.query)
             if (name == "GRC") fuzz::Require(value == id.PlayerCode, "the code sent is the player's");
         HttpReply r;
