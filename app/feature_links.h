@@ -2,20 +2,27 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/cycle_hooks.h"
+#include "engine/free_games.h"
 #include "engine/machine_state.h"
 #include "features/feature_roles.h"
 #include "features/jackpot_round.h"
+#include "features/vault_feature.h"
 #include "records/common_data.h"
 
 namespace tresmont {
 
-// Connects the feature objects to the parts of the program around them: the player's
+// Connects the feature objects to the parts of the program around them, and a paid game
+// to the features it can start (the game cycle's feature role): the player's
 // options, the automatic gamble, and the sound once it exists (start-up creates the
 // features before the sound; a closing game makes no more sound), the armoured cars, the
 // jackpot round and the Vivu Zorod's check. What later pieces of work add (the win
 // history) keeps its do-nothing default until they land.
-class FeatureLinks final : public LaterFeatureHooks, public FeatureSound {
+class FeatureLinks final : public LaterFeatureHooks, public FeatureSound, public CycleFeatures {
 public:
+    // The free-game series a paid game's triggers go to, and the vault its scatters fill.
+    FreeGames* Series = nullptr;
+    TCVFeature* Vault = nullptr;
     const TCommonData* Common = nullptr;
     const MachineState* State = nullptr;
     FeatureSound* Sound = nullptr;
@@ -35,6 +42,13 @@ public:
     }
     void JackpotRound() override {
         if (Jackpot) Jackpot->RunJackpotRound();
+    }
+
+    void FeatureTriggers() override {
+        if (Series) Series->FeatureTriggers();
+    }
+    void AddScatterBonus() override {
+        if (Vault) Vault->AddScatterBonus();
     }
 
     void MarkWinHistory() override {

@@ -37,7 +37,7 @@ void TFormMainGame::CreateFeatures() {
     featureView_ = std::make_unique<FeatureView>(*screen_, *helpers_, *panel_, sources_);
     featureView_->OnFlashTaskbar = [this]() { FlashTaskbar(); };
     featureView_->OnRefreshCaption = [this]() { UpdateMainCap(); };
-    const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
+    const GameServices services = machine_->Services();
     freeGames_ = std::make_unique<FreeGames>(services, *featureView_, *featureLinks_, *featureLinks_);
     cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureView_, *featureLinks_,
                                                          *featureLinks_, StoreFolder());
@@ -46,6 +46,9 @@ void TFormMainGame::CreateFeatures() {
     vault_ = std::make_unique<TCVFeature>(services, *freeGames_, *cashDiamond_, *featureView_, *vaultView_,
                                           *featureLinks_, *featureLinks_, StoreFolder());
     featureLinks_->VaultCheck = [this]() { vault_->CheckTrigger(); };
+    featureLinks_->Series = freeGames_.get();
+    featureLinks_->Vault = vault_.get();
+    cycle_->Hooks().Features = *featureLinks_;
     // After the profile: a new player's top-up depends on the games played.
     vault_->LoadBalance();
     Log("TCashDiamondFeature");
@@ -59,9 +62,8 @@ void TFormMainGame::CreateGambleAndOptions() {
 void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
     try {
         jackpotView_ = std::make_unique<JackpotView>(*screen_, *helpers_);
-        if (soundController_) jackpotSound_ = std::make_unique<JackpotSoundBridge>(*soundController_);
-        else jackpotSound_ = std::make_unique<JackpotSound>();
-        const GameServices services{State, *rng_, host_, *cycle_, *strips_, *eval_, *credits_};
+        jackpotSound_ = std::make_unique<JackpotSoundBridge>(Sounds());
+        const GameServices services = machine_->Services();
         jackpotRound_ = std::make_unique<TJackpotRound>(services, *cashDiamond_, *featureView_, *jackpotView_,
                                                         *featureLinks_, *jackpotSound_, *featureLinks_);
         featureLinks_->Jackpot = jackpotRound_.get();
@@ -92,26 +94,17 @@ void TFormMainGame::CreateJackpotRoundHighScoresAndLinkedJackpots() {
         SaveProfile();
     };
     linkedBoard_ = std::make_unique<JackpotBoard>(State, Cells, *screen_, *animator_, host_, *rng_, *bb_, *boardLinks_);
+    linkedLinks_->OpenBoard = [this](int jackpot, double amount) { return OpenLinkedBoard(jackpot, amount); };
+    cycle_->Hooks().LinkedJackpots = *linkedLinks_;
     Log("jackpot round, high scores, linked jackpots");
 }
-bool TFormMainGame::LinkedJackpotsEnabled() const { return bb_ && bb_->ServiceEnabled(); }
-void TFormMainGame::HideJackpotPanel() {
-    if (linkedPanels_) linkedPanels_->ShowMeters(false);
-}
-void TFormMainGame::CentreJackpotPanel() {
-    if (linkedPanels_) linkedPanels_->Centre();
-}
 bool TFormMainGame::OpenLinkedBoard(int jackpot, double amount) {
-    if (!linkedBoard_ || linkedBoard_->Open() || !playStarted_ || OverlayShowing() || State.GameInProgress ||
+    if (!linkedBoard_ || linkedBoard_->Open() || !modes_.PlayStarted || OverlayShowing() || State.GameInProgress ||
         State.FreeGamesActive || State.GambleBusy || State.JackpotRoundActive || State.VaultFeatureRunning ||
         State.PreviewRunning || screen_->GambleScreenShowing)
         return false;
     linkedBoard_->OpenJackpotBoard(jackpot, amount);
     return true;
-}
-void TFormMainGame::LinkedJackpotFollowUp() {
-    if (State.PlayLinkedJackpots && LinkedJackpotsEnabled() && bb_->WonPending && bb_->WonAmount > 0)
-        OpenLinkedBoard(bb_->WonJackpot, bb_->WonAmount);
 }
 // The owner's way to the board: MAXI, without an amount (nothing is paid).
 void TFormMainGame::GenerateGrandpot() {
@@ -119,10 +112,6 @@ void TFormMainGame::GenerateGrandpot() {
     bb_->WonJackpot = 2;
     bb_->WonPending = true;
     if (!OpenLinkedBoard(2, bb_->WonAmount)) bb_->WonPending = false;
-}
-void TFormMainGame::AddLinkedJackpotBet(double bet) {
-    // The cycle hands over lines x bet per line already multiplied.
-    if (bb_) bb_->AddBet(1, bet);
 }
 
 }  // namespace tresmont

@@ -18,8 +18,8 @@ public:
     void UpdatePayout(double win) override { f_.credits_->UpdatePayout(win); }
     void CheckHighScore() override { f_.CheckHighScore(); }
     void RestoreGameScreen() override {
-        f_.PrepScreen();
-        f_.InitScreen(true);
+        f_.screen_->PrepScreen();
+        f_.screen_->InitScreen(true);
     }
     void StopWinFlash() override { f_.cycle_->FlashTimer().Stop(); }
     void HideFeatureLabel() override { f_.screen_->Panels.LabelFree.Visible = false; }
@@ -32,14 +32,10 @@ public:
     void StopMusic() override { f_.StopMusic(); }
 
 private:
-    GambleSounds& Sounds() {
-        if (!sounds_ && f_.soundController_) sounds_ = std::make_unique<ControllerGambleSounds>(*f_.soundController_);
-        return sounds_ ? static_cast<GambleSounds&>(*sounds_) : silent_;
-    }
+    // Whichever sound the game has now: the quiet one until the sound started.
+    ControllerGambleSounds Sounds() { return ControllerGambleSounds(f_.Sounds()); }
 
     TFormMainGame& f_;
-    std::unique_ptr<ControllerGambleSounds> sounds_;
-    GambleSounds silent_;
 };
 
 void TFormMainGame::CreateGamble() {

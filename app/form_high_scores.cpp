@@ -21,7 +21,7 @@ public:
     void SaveProfile() override { f_.SaveProfile(); }
     void RefreshCaption() override { f_.UpdateMainCap(); }
     void RefreshCredits() override {
-        if (f_.playStarted_) f_.credits_->UpdateCredits(true);
+        if (f_.modes_.PlayStarted) f_.credits_->UpdateCredits(true);
     }
     void AutoplayOff() override { f_.AutoplayChanged(false); }
     void ShowSendItem(bool visible) override { f_.window_.SetMenuItemVisible("H", visible); }
@@ -30,10 +30,10 @@ public:
         f_.window_.SetMenuItemEnabled(kSendMenuItem, on);
     }
     void PlayWave(const std::string& name) override {
-        if (f_.soundController_) f_.soundController_->PlaySoundByCheck(name, 0, true);
+        f_.Sounds().PlaySoundByCheck(name, 0, true);
     }
     void PlayVoice(const std::string& file) override {
-        if (f_.soundController_) f_.soundController_->PlayVoiceFile(file);
+        f_.Sounds().PlayVoiceFile(file);
     }
     void ShowInformation(const std::string& text) override { f_.dialogs_.ShowMessage(text); }
     void ShowError(const std::string& text) override { f_.dialogs_.ShowMessage(text); }
@@ -50,23 +50,23 @@ public:
         tresmont::DrawTopTen(*f_.screen_, rows, lastWin);
     }
     void RestoreAfterTopTen() override {
-        if (f_.mainMenuShown_) {
+        if (f_.modes_.MainMenuShown) {
             f_.DrawMenuScreen();
             return;
         }
-        f_.screen_->ReelSurfaceVisible = f_.playStarted_;
-        f_.PrepScreen();
-        f_.InitScreen(true);
+        f_.screen_->ReelSurfaceVisible = f_.modes_.PlayStarted;
+        f_.screen_->PrepScreen();
+        f_.screen_->InitScreen(true);
         f_.credits_->UpdateCredits(true);
     }
-    bool PlayScreenShowing() const override { return f_.playStarted_ && !f_.OverlayShowing(); }
+    bool PlayScreenShowing() const override { return f_.modes_.PlayStarted && !f_.OverlayShowing(); }
 
 private:
     // "&Return to game" (reinit) and "&Close".
     void ResponseClosed(bool reinit) {
         if (f_.State.ShuttingDown) return;
-        if (f_.common_->ShowMainMenu && f_.mainMenuShown_) f_.DrawMenuScreen();
-        else if (reinit && f_.playStarted_) RestoreAfterTopTen();
+        if (f_.common_->ShowMainMenu && f_.modes_.MainMenuShown) f_.DrawMenuScreen();
+        else if (reinit && f_.modes_.PlayStarted) RestoreAfterTopTen();
     }
 
     TFormMainGame& f_;
@@ -76,14 +76,13 @@ void TFormMainGame::CreateHighScores() {
     highScoreLinks_ = std::make_shared<HighScoreLinks>(*this);
     highScores_ = std::make_unique<THighScores>(State, *store_, *common_, DataFileName(StoreFolder(), names::kHighScoreFile),
                                                 *highScoreLinks_);
+    records_.HighScores = highScores_.get();
     highScores_->Identity = RankingIdentity::Load(*store_);
     highScores_->ReplyFolder = StoreFolder();
     window_.SetMenuItemVisible("H", common_->HighScorePending);
 }
 
-void TFormMainGame::CheckHighScore() {
-    if (highScores_) highScores_->CHS();
-}
+void TFormMainGame::CheckHighScore() { records_.CheckHighScore(); }
 
 void TFormMainGame::CloseTopTen() {
     // Cleared first: the meters refuse to draw while a whole-window picture is up.

@@ -28,6 +28,7 @@
 #include "records/high_scores.h"
 #include "records/profile_store.h"
 #include "records/store_folder.h"
+#include "sound/cycle_sound_bridge.h"
 #include "sound/feature_sound_bridge.h"
 #include "sound/jackpot_sound_bridge.h"
 #include "sound/reel_sound_bridge.h"
@@ -55,25 +56,19 @@ constexpr std::string_view kSaveFailedMessage =
 }  // namespace
 
 TFormMainGame::TFormMainGame(Environment env)
-    : env_(std::move(env)),
+    : machine_(std::make_unique<Machine>(*env.host, *this, env.seed ? env.seed : ClockSeed())),
+      env_(std::move(env)),
       host_(*env_.host),
       dialogs_(*env_.dialogs),
       window_(env_.window ? *env_.window : noWindow_) {
-    rng_ = std::make_unique<FastRng>(env_.seed ? env_.seed : ClockSeed());
-    strips_ = std::make_unique<StripGenerator>(State, *rng_);
-    eval_ = std::make_unique<WinEvaluator>(State, Cells);
-    credits_ = std::make_unique<CreditsBank>(State, *strips_, *this);
-    cycle_ = std::make_unique<GameCycle>(State, *rng_, *strips_, *eval_, *credits_, host_, *this);
+    records_.Caption = [this]() { UpdateMainCap(); };
+    cycle_->Hooks().Records = records_;
     // Only as the first argument, as the count-up reads it.
     cycle_->SetNoWinCounter(FirstArg() == "/nowincounter");
+    MakeClickScreens();
 }
 
 TFormMainGame::~TFormMainGame() = default;
-
-void TFormMainGame::Deferred(std::string_view action) {
-    RouteToConsole(action);
-    if (OnDeferredAction) OnDeferredAction(action);
-}
 
 std::string TFormMainGame::OwnerAccessCode() const {
     std::string code(kOwnerSwitchWord);
@@ -91,8 +86,14 @@ bool TFormMainGame::FormCreate() {
     animator_ = std::make_unique<ReelAnimator>(State, *screen_, host_, *rng_);
     flasher_ = std::make_unique<WinFlasher>(State, *screen_, nullptr);
     winDisplay_ = std::make_unique<WinDisplay>(State, *screen_, *helpers_, Control());
+    screenLinks_ = std::make_unique<PlayScreenLinks>(modes_, *screen_, *winDisplay_, *flasher_, *animator_, window_,
+                                                     dialogs_);
+    screenLinks_->OnHideOptionsPanel = [this]() { HideOptionsPanel(); };
+    screenLinks_->OnApplyMenuBarOption = [this]() { ApplyMenuBarOption(); };
+    screenLinks_->OnAutoplayChanged = [this](bool on) { AutoplayChanged(on); };
+    cycle_->Hooks().Screen = *screenLinks_;
     paytable_ = std::make_unique<PaytableScreen>(State, *screen_, *helpers_, &host_, Control());
-    paytable_->MainMenuShowing = [this]() { return mainMenuShown_; };
+    paytable_->MainMenuShowing = [this]() { return modes_.MainMenuShown; };
     paytable_->ReturnTo = [this](ScreenReturn to) {
         if (to == ScreenReturn::MainMenu) {
             ShowMainMenu();
@@ -147,10 +148,11 @@ bool TFormMainGame::FormCreate() {
     // 9. The win history, the stored profile.
     CreateWinHistory();
     profile_ = std::make_unique<ProfileStore>(State, *rng_, *store_, folder);
+    records_.Profile = profile_.get();
     profile_->SetCreditsRefresh([this]() { credits_->UpdateCredits(true); });
     profile_->SetSaveFailed([this]() { dialogs_.ShowMessage(std::string(kSaveFailedMessage)); });
     profile_->LoadPlayerProfile();
-    strips_->ProfileLoadRegeneration();
+    machine_->ProfileLoaded();
     Log("LoadPlayerProfile");
 
     // 10. Window mode. Only a wide desktop or "/w" choose a window here; a RunInWindow
@@ -209,15 +211,7 @@ bool TFormMainGame::FormCreate() {
     window_.SetMenuItemVisible("Show &Paylines 21-25", true);
 
     // 15. Reel positions.
-    for (int r = 1; r <= kMaxReels; ++r) {
-        ReelRecord& reel = State.Reels[r];
-        reel.Spinning = true;
-        reel.SpinDistance = 0;
-        reel.PixelOffset = 0;
-        reel.StopState = -1;
-        reel.StopIndex = rng_->Random(kStops);
-    }
-    strips_->RandomizeReel(1);
+    machine_->PlaceReels();
 
     // 16. The gamble and the options, the program path, the feature timer.
     CreateGambleAndOptions();
@@ -256,12 +250,15 @@ bool TFormMainGame::FormCreate() {
         reelSounds_ = std::make_unique<ReelSounds>(State, *soundController_);
         reelBridge_ = std::make_unique<ReelSoundBridge>(*reelSounds_);
         animator_->SetSounds(reelBridge_.get());
+        sounds_ = soundController_.get();
+        cycleSound_ = std::make_unique<CycleSoundBridge>(*sound_, *soundController_, *reelSounds_);
+        cycle_->Hooks().Sound = *cycleSound_;
         featureSound_ = std::make_unique<FeatureSoundBridge>(*soundController_);
         featureLinks_->Sound = featureSound_.get();
         helpers_->SetSounds(reelBridge_.get());
         Log("TSound");
     } catch (...) {
-        // The game plays on without sound.
+        // The game plays on with the quiet sound it started with.
     }
     CreateJackpotRoundHighScoresAndLinkedJackpots();
     Cells = TImageLocations{};
@@ -305,7 +302,7 @@ void TFormMainGame::PlayGreeting() {
         ShowMainMenu();
     } else {
         State.GameReady = true;
-        playStarted_ = true;
+        modes_.PlayStarted = true;
         screen_->PlayStarted = true;
         screen_->ReelSurfaceVisible = true;
         screen_->InitScreen(true);
@@ -317,7 +314,7 @@ void TFormMainGame::PlayGreeting() {
 
 void TFormMainGame::AppOnDeActivate() {
     if (State.ShuttingDown) return;
-    Deferred("hide console");
+    HideConsole();
     host_.Pump();
     StopMusic();
 }
@@ -337,7 +334,7 @@ void TFormMainGame::FormClose() {
     // Closing only stops things: the sound, the timers and every object stay alive until
     // the controller is destroyed, since a game still unwinding may hold any of them.
     StopMusic();
-    if (sound_) sound_->StopAll();
+    Sounds().Sound().StopAll();
     host_.Pump();
     State.FreeGamesActive = false;
     if (jackpotRound_) jackpotRound_->Stop();
@@ -372,26 +369,7 @@ void TFormMainGame::AutoRepair() {
     }
 }
 
-// --- hooks of the game cycle -----------------------------------------------------------
-
-void TFormMainGame::CloseMainMenu() { mainMenuShown_ = false; }
-
-void TFormMainGame::BeforePaidGame() {
-    // The reels and meters take the screen back from whatever was on it.
-    playStarted_ = true;
-    screen_->PlayStarted = true;
-    screen_->ReelSurfaceVisible = true;
-    window_.SetHandCursor(false);
-}
-
-void TFormMainGame::HideMultiplierLabel() { screen_->Panels.LabelMultiplier.Visible = false; }
-
-void TFormMainGame::SetMultiplierLabel(const std::string& text) {
-    // The caption follows every spin; the label itself shows only while free games run.
-    const bool visible = screen_->Panels.LabelMultiplier.Visible;
-    screen_->SetMultiplierLabel(text);
-    screen_->Panels.LabelMultiplier.Visible = visible;
-}
+// --- what the game cycle's roles call here ----------------------------------------------
 
 DisplayControl TFormMainGame::Control() {
     DisplayControl c;
@@ -404,75 +382,16 @@ DisplayControl TFormMainGame::Control() {
 
 void TFormMainGame::ShowPaytable() {
     if (State.JackpotRoundActive) return;  // the round's dials would draw over it
-    if (paytable_->NewShowPayTable()) mainMenuShown_ = false;
+    if (paytable_->NewShowPayTable()) modes_.MainMenuShown = false;
 }
-
-void TFormMainGame::ClearFeatureLabel() { screen_->UpdateFeatureLabel("", false); }
-
-void TFormMainGame::PrepScreen() { screen_->PrepScreen(); }
-
-void TFormMainGame::InitScreen(bool present) { screen_->InitScreen(present); }
-
-void TFormMainGame::ShowReelSurface() {
-    screen_->ReelSurfaceVisible = true;
-    window_.Repaint();
-}
-
-void TFormMainGame::ShowSpinTip(int tip, int y) { winDisplay_->ShowSpinTip(tip, y); }
-
-int TFormMainGame::SpinTipY() const { return winDisplay_->SpinTipY(); }
-
-void TFormMainGame::PresentScreen() { screen_->DXDraw().Present(); }
-
-void TFormMainGame::ResetFlash() {
-    flasher_->ResetForSpin();
-    if (reelSounds_) reelSounds_->SpinStarted();
-}
-
-void TFormMainGame::FlashTick() { flasher_->FlashTimerTimer(); }
-
-void TFormMainGame::SetPayoutCaption(const std::string& caption) { window_.SetBankCaption(caption); }
-
-void TFormMainGame::FlashTaskbar() { window_.BringToFront(); }
-
-void TFormMainGame::ShowMessage(const std::string& text) { dialogs_.ShowMessage(text); }
 
 void TFormMainGame::AutoplayChanged(bool on) {
     window_.SetMenuItemChecked("Start Autoplay          ", on);
     // The bar shows its autoplay picture while autoplay runs.
-    if (playStarted_ && !mainMenuShown_ && !PaytableShowing()) DrawMeterPanel(State.DisplayedWin, true);
+    if (modes_.PlayStarted && !modes_.MainMenuShown && !PaytableShowing()) DrawMeterPanel(State.DisplayedWin, true);
 }
 
-void TFormMainGame::AnimateSpin(MachineState& s) {
-    ReelFlags flags{};
-    for (int r = 1; r <= s.ReelCount; ++r) flags[r] = s.Reels[r].Spinning;
-    animator_->NDR(flags);
-}
-
-void TFormMainGame::StopFeatureMusic() {
-    if (sound_) sound_->StopFeatureMusic();
-}
-
-void TFormMainGame::StopMusic() {
-    if (soundController_) soundController_->StopMusicNew();
-}
-
-void TFormMainGame::PlayMusicNew(double win) {
-    if (soundController_) soundController_->PlayMusicNew(win);
-}
-
-void TFormMainGame::SaveProfile() {
-    if (profile_) profile_->SPP();
-}
-
-
-void TFormMainGame::FeatureTriggers() {
-    if (freeGames_) freeGames_->FeatureTriggers();
-}
-
-void TFormMainGame::AddScatterBonus() {
-    if (vault_) vault_->AddScatterBonus();
-}
+void TFormMainGame::StopMusic() { Sounds().StopMusicNew(); }
 
 void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {
     if (!panel_ || OverlayShowing()) return;
@@ -483,9 +402,7 @@ void TFormMainGame::DrawMeterPanel(double shownWin, bool present) {
     panel_->DrawMeterPanel(present, shownWin);
 }
 
-void TFormMainGame::PlayWave(const std::string& name) {
-    if (soundController_) soundController_->PlaySoundByName(name, 0);
-}
+void TFormMainGame::PlayWave(const std::string& name) { Sounds().PlaySoundByName(name, 0); }
 
 void TFormMainGame::ShowConversionError(const std::string& text) { dialogs_.ShowMessage(text); }
 
@@ -512,7 +429,7 @@ void TFormMainGame::MenuShowPaylines(int first, int last) {
     if (winDisplay_->DrawAlphaPayLines(first, last)) StopMusic();
 }
 
-void TFormMainGame::MenuOpenConsole(const std::string& page) { Deferred("console " + page); }
+void TFormMainGame::MenuOpenConsole(const std::string& page) { OpenConsole(page); }
 
 void TFormMainGame::MenuHighScores() {
     if (State.GameInProgress || State.FreeGamesActive || !highScores_) return;

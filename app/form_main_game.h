@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "app/guarded_entry.h"
+#include "app/null_audio.h"
+#include "app/play_screen_links.h"
+#include "app/record_links.h"
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
+#include "engine/machine.h"
 #include "engine/machine_state.h"
 #include "engine/reel_strips.h"
 #include "engine/rng.h"
@@ -29,6 +33,9 @@
 #include "presentation/win_display.h"
 #include "presentation/win_flash.h"
 #include "records/game_definition.h"
+#include "sound/sound.h"
+#include "sound/sound_controller.h"
+#include "sound/wave_list.h"
 
 namespace tresmont {
 
@@ -43,6 +50,7 @@ class TWaveList;
 class SoundController;
 class ReelSounds;
 class ReelSoundBridge;
+class CycleSoundBridge;
 class TGamble;
 class GambleDrawing;
 class CycleWaits;
@@ -92,7 +100,10 @@ public:
 // The main game window's controller: it creates every object of the game in a fixed
 // order, runs the first screen and the shutdown, and turns keys, clicks and menu items
 // into the game's actions. The Qt window only shows its surfaces and passes input on.
-class TFormMainGame final : public GameCycleHooks, public CreditHooks {
+class TFormMainGame final : public CreditHooks {
+    // The machine comes first: everything below plays it, so it is destroyed last.
+    std::unique_ptr<Machine> machine_;
+
 public:
     struct Environment {
         Host* host = nullptr;
@@ -158,14 +169,9 @@ public:
     void MenuBorrow();
     void MenuOwner(std::string_view item);
 
-    // Actions of parts of the game that are reached through here but built elsewhere
-    // (paytable, gamble, high scores, console, features). Until they exist they do
-    // nothing visible; tests watch them through this.
-    std::function<void(std::string_view action)> OnDeferredAction;
-
     // Everything the window shows and the game state, for the window and for tests.
-    MachineState State;
-    TImageLocations Cells;
+    MachineState& State = machine_->State;
+    TImageLocations& Cells = machine_->Cells;
     ImageLists Lists;
     GameScreen& Screen() { return *screen_; }
     GameCycle& Cycle() { return *cycle_; }
@@ -185,8 +191,8 @@ public:
     const GameDefinition& Definition() const { return definition_; }
     const std::vector<std::string>& StartupLog() const { return startupLog_; }
     const std::string& ApplicationTitle() const { return appTitle_; }
-    bool MainMenuShown() const { return mainMenuShown_; }
-    bool PlayStarted() const { return playStarted_; }
+    bool MainMenuShown() const { return modes_.MainMenuShown; }
+    bool PlayStarted() const { return modes_.PlayStarted; }
     bool OwnerMenuVisible() const { return ownerMenu_; }
     bool DisplayChanged() const { return displayChanged_; }
     int PressedButton() const { return lastPressed_; }
@@ -201,44 +207,9 @@ public:
     // The owner access code: the switch word, the game type and the title's first letter.
     std::string OwnerAccessCode() const;
 
-    // GameCycleHooks
-    void CloseMainMenu() override;
-    void DetachReelSurface() override {}
-    void HideOptionsPanel() override;
-    void BeforePaidGame() override;
-    bool LinkedJackpotsEnabled() const override;
-    void AddLinkedJackpotBet(double bet) override;
-    void HideMultiplierLabel() override;
-    void SetMultiplierLabel(const std::string& text) override;
-    void ClearFeatureLabel() override;
-    void PrepScreen() override;
-    void InitScreen(bool present) override;
-    void ShowReelSurface() override;
-    void ShowSpinTip(int tip, int y) override;
-    void PresentScreen() override;
-    int SpinTipY() const override;
-    void ResetFlash() override;
-    void FlashTick() override;
-    void SetPayoutCaption(const std::string& caption) override;
-    void FlashTaskbar() override;
-    void ShowMessage(const std::string& text) override;
-    void AutoplayChanged(bool on) override;
-    void AnimateSpin(MachineState& s) override;
-    void StopFeatureMusic() override;
-    void StopMusic() override;
-    void PlayMusicNew(double win) override;
-    void SaveProfile() override;
-    void UpdateMainCap() override;
-    void FeatureTriggers() override;
-    void AddScatterBonus() override;
-    void RecordGame() override;
-    void RefreshConsole() override;
-    void ApplyMenuBarOption() override;
-    void HideJackpotPanel() override;
-    void CentreJackpotPanel() override;
-    void LinkedJackpotFollowUp() override;
-
     // CreditHooks
+    void SaveProfile() override { records_.SaveProfile(); }
+    void StopMusic() override;
     void DrawMeterPanel(double shownWin, bool present) override;
     void PlayWave(const std::string& name) override;
     void ShowConversionError(const std::string& text) override;
@@ -261,13 +232,15 @@ public:
     TBB* LinkedJackpots() { return bb_.get(); }
     LinkedJackpotPanels* LinkedPanels() { return linkedPanels_.get(); }
     JackpotBoard* LinkedBoard() { return linkedBoard_.get(); }
-    void CheckHighScore() override;
+    void CheckHighScore();
 
 private:
     // --- the options, the win history and the console --------------------------------------
     class OptionLinks;
     void CreateOptions();
-    void RouteToConsole(std::string_view action);
+    // The console window, when there is one.
+    void HideConsole();
+    void OpenConsole(const std::string& page);
     std::shared_ptr<OptionLinks> optionLinks_;
     std::unique_ptr<TGameOptions> options_;
     std::unique_ptr<TGameWH> winHistory_;
@@ -288,8 +261,15 @@ private:
     std::unique_ptr<CycleWaits> gambleWaits_;
     std::unique_ptr<TGamble> gamble_;
 
+    // What the game cycle's roles call besides the game cycle.
+    void HideOptionsPanel();
+    void AutoplayChanged(bool on);
+    void ApplyMenuBarOption();
+    void UpdateMainCap();
+    void FlashTaskbar() { window_.BringToFront(); }
+    SoundController& Sounds() { return *sounds_; }
+
     void Log(std::string step) { startupLog_.push_back(std::move(step)); }
-    void Deferred(std::string_view action);
     void StartSpin();
     bool SpinAllowed() const;
     void ToggleAutoplay();
@@ -304,6 +284,11 @@ private:
     void KeyDown(int key, bool shift, bool alt);
     void KeyPress(char c);
     void ScreenMouseDown(int x, int y);
+    // The screens a click on the game screen goes to, in order; each claims it or passes.
+    using ClickScreen = std::function<bool(int x, int y)>;
+    std::vector<ClickScreen> clickScreens_;
+    void MakeClickScreens();
+    void HighlightPaylineAt(int x, int y);
     void ScreenMouseMove();
     void ReelMouseDown(int x, int y);
     void ToggleUltrafast();
@@ -322,11 +307,16 @@ private:
     Dialogs& dialogs_;
     WindowHooks noWindow_;
     WindowHooks& window_;
-    std::unique_ptr<FastRng> rng_;
-    std::unique_ptr<StripGenerator> strips_;
-    std::unique_ptr<WinEvaluator> eval_;
-    std::unique_ptr<CreditsBank> credits_;
-    std::unique_ptr<GameCycle> cycle_;
+    // The game cycle's screen and records roles (the sound, features and linked jackpots
+    // have theirs beside their objects).
+    ScreenModes modes_;
+    RecordLinks records_{State};
+    std::unique_ptr<PlayScreenLinks> screenLinks_;
+    FastRng* rng_ = &machine_->Rng;
+    StripGenerator* strips_ = &machine_->Strips;
+    WinEvaluator* eval_ = &machine_->Eval;
+    CreditsBank* credits_ = &machine_->Credits;
+    GameCycle* cycle_ = &machine_->Cycle;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<TCommonData> common_;
     std::unique_ptr<ProfileStore> profile_;
@@ -338,11 +328,19 @@ private:
     std::unique_ptr<WinFlasher> flasher_;
     std::unique_ptr<WinDisplay> winDisplay_;
     std::unique_ptr<PaytableScreen> paytable_;
+    // The sound of a game without any, where every call does nothing: what the game
+    // plays through until its own sound started (and for good if that failed).
+    NullAudio quietAudio_;
+    TSound quietSound_{quietAudio_};
+    TWaveList quietWaves_{quietAudio_};
+    SoundController quietController_{State, quietSound_, quietWaves_, *rng_, [](int) {}};
+    SoundController* sounds_ = &quietController_;
     std::unique_ptr<TSound> sound_;
     std::unique_ptr<TWaveList> waves_;
     std::unique_ptr<SoundController> soundController_;
     std::unique_ptr<ReelSounds> reelSounds_;
     std::unique_ptr<ReelSoundBridge> reelBridge_;
+    std::unique_ptr<CycleSoundBridge> cycleSound_;
     std::unique_ptr<WavePlayer> silentWaves_;
     std::unique_ptr<AudioLibrary> silentAudio_;
     // The features and what connects them to the screen and the sound.
@@ -364,8 +362,6 @@ private:
     std::vector<std::string> startupLog_;
     std::string appTitle_;
     bool created_ = false;
-    bool mainMenuShown_ = false;
-    bool playStarted_ = false;
     bool ownerMenu_ = false;
     bool displayChanged_ = false;
     bool menuBarAttached_ = false;

@@ -2,6 +2,7 @@
 // an option change does to the game, the menu items that show options, the caption.
 #include "app/feature_links.h"
 #include "app/form_main_game.h"
+#include "app/linked_jackpot_links.h"
 #include "console/console_services.h"
 #include "features/cash_diamond_feature.h"
 #include "gamble/gamble.h"
@@ -41,7 +42,7 @@ public:
         if (f_.PaytableShowing()) f_.paytable_->NewDrawPayImages();
     }
     void RedrawPlayScreen() override {
-        if (f_.playStarted_ && !f_.OverlayShowing()) f_.screen_->InitScreen(true);
+        if (f_.modes_.PlayStarted && !f_.OverlayShowing()) f_.screen_->InitScreen(true);
     }
     void RefreshStatistics() override {
         if (f_.console_) f_.console_->RefreshStatistics();
@@ -50,7 +51,7 @@ public:
         if (f_.created_) f_.credits_->UpdateCredits(true);
     }
     void UpdateMainCap() override { f_.UpdateMainCap(); }
-    bool LinkedJackpotsEnabled() const override { return f_.LinkedJackpotsEnabled(); }
+    bool LinkedJackpotsEnabled() const override { return f_.linkedLinks_ && f_.linkedLinks_->LinkedJackpotsEnabled(); }
     void StartLinkedJackpotPoll() override {
         if (f_.bb_) f_.bb_->TimerBB().Start();
     }
@@ -76,6 +77,7 @@ private:
 
 void TFormMainGame::CreateWinHistory() {
     winHistory_ = std::make_unique<TGameWH>(State, DataFileName(StoreFolder(), names::kWinHistoryFile));
+    records_.History = winHistory_.get();
     Log("win history");
 }
 
@@ -89,15 +91,6 @@ void TFormMainGame::CreateOptions() {
             if (const auto p = PayoutPercentage(State.SessionBet, State.SessionNet)) winHistory_->MarkFeature(*p);
         };
     }
-}
-
-void TFormMainGame::RecordGame() {
-    // Before the first bet of a run there is no percentage to record.
-    if (const auto p = PayoutPercentage(State.SessionBet, State.SessionNet); p && winHistory_) winHistory_->RecordGame(*p);
-}
-
-void TFormMainGame::RefreshConsole() {
-    if (console_ && console_->ConsoleShowing()) console_->RefreshAfterGame();
 }
 
 void TFormMainGame::ApplyMenuBarOption() {
@@ -119,16 +112,17 @@ void TFormMainGame::HideOptionsPanel() {
     if (options_ && options_->OptionsPanelShown()) options_->ShowOptionsPanel(false);
 }
 
-void TFormMainGame::SetConsole(ManagementConsole* console) { console_ = console; }
+void TFormMainGame::SetConsole(ManagementConsole* console) {
+    console_ = console;
+    records_.Console = console;
+}
 
-void TFormMainGame::RouteToConsole(std::string_view action) {
-    if (action == "fast bars") {
-        if (options_) options_->ToggleFastBars();
-        return;
-    }
-    if (!console_) return;
-    if (action == "hide console") console_->HideConsole();
-    else if (action.starts_with("console ")) console_->OpenOnPage(std::string(action.substr(8)));
+void TFormMainGame::HideConsole() {
+    if (console_) console_->HideConsole();
+}
+
+void TFormMainGame::OpenConsole(const std::string& page) {
+    if (console_) console_->OpenOnPage(page);
 }
 
 ConsoleServices TFormMainGame::ConsoleLinks() {
@@ -139,11 +133,11 @@ ConsoleServices TFormMainGame::ConsoleLinks() {
     c.History = winHistory_.get();
     c.Gamble = gamble_.get();
     c.Boxes = &dialogs_;
-    c.Random = rng_.get();
+    c.Random = rng_;
     c.GameTitle = definition_.Title;
     c.SaveProfile = [this]() { SaveProfile(); };
     c.RedrawMeters = [this](bool present) {
-        if (!playStarted_ || OverlayShowing()) return;
+        if (!modes_.PlayStarted || OverlayShowing()) return;
         if (present) credits_->UpdateCredits(true);
         else DrawMeterPanel(State.DisplayedWin, false);
     };

@@ -10,6 +10,7 @@
 #include "jackpots/bb.h"
 #include "presentation/jackpot_board.h"
 #include "platform/settings_store.h"
+#include "records/game_options.h"
 #include "records/common_data.h"
 #include "records/file_names.h"
 #include "sound/sound_controller.h"
@@ -40,7 +41,7 @@ bool TFormMainGame::SpinAllowed() const {
 }
 
 bool TFormMainGame::OverlayShowing() const {
-    return mainMenuShown_ || PaytableShowing() || HelpShowing() || HighScoresShowing;
+    return modes_.MainMenuShown || PaytableShowing() || HelpShowing() || HighScoresShowing;
 }
 
 void TFormMainGame::ToggleAutoplay() {
@@ -95,7 +96,7 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
             cycle_->PauseGame1Click();
             break;
         case Qt::Key_Escape:
-            Deferred("hide console");
+            HideConsole();
             StopMusic();
             break;
         case Qt::Key_F1:
@@ -106,7 +107,7 @@ void TFormMainGame::KeyDown(int key, bool shift, bool alt) {
             if (!State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning) ShowMainMenu();
             break;
         case Qt::Key_F3:
-            Deferred("fast bars");
+            if (options_) options_->ToggleFastBars();
             break;
         case Qt::Key_F4:
             break;  // the halt key: it has never stopped a spin
@@ -148,13 +149,13 @@ void TFormMainGame::KeyPress(char c) {
             break;
         case 'C':
             if (gamble_ && !State.GambleBusy) gamble_->RefreshHistory();
-            Deferred("console Roulette Draws Chart");
+            OpenConsole("Roulette Draws Chart");
             break;
         case 'O':
             MenuOpenConsole("Game Statistics");
             break;
         case 'R':
-            if (playStarted_ && !State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning &&
+            if (modes_.PlayStarted && !State.GameInProgress && !State.FreeGamesActive && !State.VaultFeatureRunning &&
                 !State.LinkedBoardActive && State.Win > 0 && gamble_)
                 gamble_->StartRoulette();
             break;
@@ -180,19 +181,33 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
     HideOptionsPanel();
     cycle_->ScreenClicked();
     if (cycle_->TimedClickWaiting()) return;
+    for (const ClickScreen& screen : clickScreens_)
+        if (screen(x, y)) return;
+}
+
+void TFormMainGame::MakeClickScreens() {
+    // Front first: the first screen that claims a click takes it.
+    clickScreens_.clear();
     // The vault screen covers the button bar: its clicks are picks (or hurry it along).
-    if (vault_ && State.VaultFeatureRunning) {
+    clickScreens_.push_back([this](int x, int y) {
+        if (!vault_ || !State.VaultFeatureRunning) return false;
         if (vault_->TakesClicks()) vault_->VaultClick(x, y);
-        return;
-    }
-    if (paytable_->HandleClick(x, y)) return;
-    if (State.JackpotRoundActive) {
+        return true;
+    });
+    clickScreens_.push_back([this](int x, int y) { return paytable_->HandleClick(x, y); });
+    clickScreens_.push_back([this](int x, int y) {
+        if (!State.JackpotRoundActive) return false;
         if (jackpotRound_ && jackpotRound_->AcceptingClicks) jackpotRound_->JackpotClick(x, y);
-        return;
-    }
-    if (HighScoresShowing) {
+        return true;
+    });
+    clickScreens_.push_back([this](int x, int y) {
+        if (!HighScoresShowing) return false;
         CloseTopTen();
-    } else if (mainMenuShown_) {
+        HighlightPaylineAt(x, y);
+        return true;
+    });
+    clickScreens_.push_back([this](int x, int y) {
+        if (!modes_.MainMenuShown) return false;
         for (int b = 1; b <= 6; ++b) {
             if (!bar::kMenuButtons[b].Contains(x, y)) continue;
             switch (b) {
@@ -204,12 +219,21 @@ void TFormMainGame::ScreenMouseDown(int x, int y) {
                 default: break;
             }
         }
-    } else {
+        HighlightPaylineAt(x, y);
+        return true;
+    });
+    // The button bar under the game screen takes what nothing in front of it took.
+    clickScreens_.push_back([this](int x, int y) {
         for (int b = 1; b <= 18; ++b)
             if (BarButtonHit(b, x, y)) PressBarButton(b);
-    }
+        HighlightPaylineAt(x, y);
+        return true;
+    });
+}
+
+void TFormMainGame::HighlightPaylineAt(int x, int y) {
     if (!State.FreeGamesActive && !State.GameInProgress && !PaytableShowing() && !HighScoresShowing &&
-        !HelpShowing() && !mainMenuShown_)
+        !HelpShowing() && !modes_.MainMenuShown)
         winDisplay_->HighlightPayline(x, y);
 }
 
@@ -231,7 +255,7 @@ void TFormMainGame::PressBarButton(int button) {
         screen_->DXDraw().Present();
     }
     BarButtonAction(button);
-    if (!PaytableShowing() && !mainMenuShown_ && !State.ShuttingDown) credits_->UpdateCredits(true);
+    if (!PaytableShowing() && !modes_.MainMenuShown && !State.ShuttingDown) credits_->UpdateCredits(true);
 }
 
 void TFormMainGame::BarButtonAction(int button) {
@@ -246,10 +270,10 @@ void TFormMainGame::BarButtonAction(int button) {
             MenuOpenConsole("Game Statistics");
             break;
         case 3:
-            if (playStarted_ && !busy) credits_->ButtonDoubleUpClick();
+            if (modes_.PlayStarted && !busy) credits_->ButtonDoubleUpClick();
             break;
         case 4:
-            if (playStarted_ && !busy && !State.FreeGamesActive && State.Win > 0 && gamble_) gamble_->StartRoulette();
+            if (modes_.PlayStarted && !busy && !State.FreeGamesActive && State.Win > 0 && gamble_) gamble_->StartRoulette();
             break;
         case 5:
             ToggleAutoplay();
@@ -289,18 +313,18 @@ void TFormMainGame::ShowMainMenu() {
     // behind it, taking clicks, once the round gives the game screen back.
     if (State.JackpotRoundActive || State.LinkedBoardActive) return;
     StopMusic();
-    if (soundController_) soundController_->ShowMenuMusic();
+    Sounds().ShowMenuMusic();
     cycle_->FlashTimer().Stop();
     cycle_->PayTimer().Stop();
     screen_->ReelSurfaceVisible = false;
     window_.SetHandCursor(true);
-    mainMenuShown_ = true;
+    modes_.MainMenuShown = true;
     DrawMenuScreen();
 }
 
 void TFormMainGame::MenuPlay() {
-    playStarted_ = true;
-    mainMenuShown_ = false;
+    modes_.PlayStarted = true;
+    modes_.MainMenuShown = false;
     host_.Pump();
     screen_->PlayStarted = true;
     screen_->PrepScreen();
@@ -316,7 +340,7 @@ void TFormMainGame::DXDrawMouseMove(int /*x*/, int /*y*/) {
 }
 
 void TFormMainGame::ScreenMouseMove() {
-    if (mainMenuShown_ && !HighScoresShowing && !HelpShowing()) {
+    if (modes_.MainMenuShown && !HighScoresShowing && !HelpShowing()) {
         if (screen_->DXDraw().CanDraw()) {
             screen_->ReelSurfaceVisible = false;
             DrawMenuScreen();
@@ -332,7 +356,7 @@ void TFormMainGame::DXDraw1MouseDown(int x, int y) {
 
 void TFormMainGame::ReelMouseDown(int x, int y) {
     HideOptionsPanel();
-    mainMenuShown_ = false;
+    modes_.MainMenuShown = false;
     if (linkedBoard_ && linkedBoard_->Open()) {
         linkedBoard_->BoardClick(x, y);
         return;

@@ -9,23 +9,34 @@ namespace tresmont {
 class GameCycle::EvalHooks final : public WinDisplayHooks {
 public:
     explicit EvalHooks(GameCycle& g) : g_(g) {}
-    void CheckHighScore() override { g_.hooks_.CheckHighScore(); }
+    void CheckHighScore() override { g_.Records().CheckHighScore(); }
     void ToggleFlashTimer() override { g_.flashTimer_->SetEnabled(!g_.flashTimer_->Enabled()); }
     void StartPayTimer() override { g_.payTimer_->Start(); }
     void ShowPayout(double value) override { g_.credits_.UpdatePayout(value); }
     void Pump() override { g_.PumpEvents(); }
-    void UpdateMainCap() override { g_.hooks_.UpdateMainCap(); }
+    void UpdateMainCap() override { g_.Records().UpdateMainCap(); }
 
 private:
     GameCycle& g_;
 };
 
+namespace {
+CycleScreen noScreen;
+CycleSound noSound;
+CycleRecords noRecords;
+CycleFeatures noFeatures;
+LinkedJackpotCycle noLinkedJackpots;
+}  // namespace
+
+CycleHooks::CycleHooks()
+    : Screen(noScreen), Sound(noSound), Records(noRecords), Features(noFeatures), LinkedJackpots(noLinkedJackpots) {}
+
 GameCycle::GameCycle(MachineState& state, Rng& rng, StripGenerator& strips, WinEvaluator& eval,
-                     CreditsBank& credits, Host& host, GameCycleHooks& hooks)
+                     CreditsBank& credits, Host& host, CycleHooks hooks)
     : s_(state), rng_(rng), strips_(strips), eval_(eval), credits_(credits), host_(host), hooks_(hooks),
       evalHooks_(std::make_unique<EvalHooks>(*this)) {
     payTimer_ = host_.CreateTimer("PayTimer", 40, [this]() { PayTimerTimer(); });
-    flashTimer_ = host_.CreateTimer("FlashTimer", 65, [this]() { hooks_.FlashTick(); });
+    flashTimer_ = host_.CreateTimer("FlashTimer", 65, [this]() { Screen().FlashTick(); });
     waitTimer_ = host_.CreateTimer("WaitTimer", 1000, [this]() {
         waitTimer_->Stop();
         waitFired_ = true;
@@ -37,15 +48,15 @@ GameCycle::~GameCycle() = default;
 
 void GameCycle::Prestartgame() {
     ThrowIfClosing(s_);
-    hooks_.CloseMainMenu();
-    hooks_.DetachReelSurface();
+    Screen().CloseMainMenu();
+    Screen().DetachReelSurface();
     credits_.UpdatePayout(s_.Win);
     payTimer_->Stop();
     flashTimer_->Stop();
     s_.DisplayedWin = s_.Win;
     credits_.UpdateCredits(true);
     credits_.UpdatePayout(s_.Win);
-    hooks_.HideOptionsPanel();
+    Screen().HideOptionsPanel();
     if (s_.LinkedBoardActive || s_.FreeGamesActive || s_.GameInProgress || s_.GambleBusy) return;
     if (s_.JackpotRoundActive) return;
     if (s_.VaultFeatureRunning) return;
@@ -53,37 +64,37 @@ void GameCycle::Prestartgame() {
 }
 
 void GameCycle::SetPayoutCaptionFromBank() {
-    if (auto caption = credits_.PayoutCaption()) hooks_.SetPayoutCaption(*caption);
+    if (auto caption = credits_.PayoutCaption()) Screen().SetPayoutCaption(*caption);
 }
 
 void GameCycle::StartGame() {
-    hooks_.CentreJackpotPanel();
+    Linked().CentreJackpotPanel();
     if (!s_.FreeGamesActive) {
-        hooks_.StopFeatureMusic();
-        hooks_.HideMultiplierLabel();
+        Sound().StopFeatureMusic();
+        Screen().HideMultiplierLabel();
     }
     PumpEvents();
     s_.GambleActive = false;
-    hooks_.BeforePaidGame();
+    Screen().BeforePaidGame();
 
     const double bet = credits_.Bet();
-    if (s_.PlayLinkedJackpots && hooks_.LinkedJackpotsEnabled()) hooks_.AddLinkedJackpotBet(bet);
-    if (!s_.PlayLinkedJackpots) hooks_.HideJackpotPanel();
+    if (s_.PlayLinkedJackpots && Linked().LinkedJackpotsEnabled()) Linked().AddLinkedJackpotBet(bet);
+    if (!s_.PlayLinkedJackpots) Linked().HideJackpotPanel();
 
     autoTimer_->Stop();
     credits_.LimitBetForPaidGame();
 
     strips_.PaidGameScheduleBeforeSave([this](int step) {
-        if (step == 2) hooks_.StopMusic();
+        if (step == 2) Sound().StopMusic();
         if (step == 4) {
             SetPayoutCaptionFromBank();
             s_.GameInProgress = true;
         }
     });
-    hooks_.SaveProfile();
+    Records().SaveProfile();
     strips_.PaidGameScheduleAfterSave();
 
-    hooks_.PrepScreen();
+    Screen().PrepScreen();
     payTimer_->Stop();
     flashTimer_->Stop();
     if (!s_.GambleBusy && !s_.FreeGamesActive) {
@@ -95,7 +106,7 @@ void GameCycle::StartGame() {
 
             s_.ReelHasScatter.fill(false);
             s_.ReelHasWild.fill(false);
-            hooks_.ClearFeatureLabel();
+            Screen().ClearFeatureLabel();
             strips_.RAR();
 
             credits_.BookBetAndWin();
@@ -118,7 +129,7 @@ void GameCycle::StartGame() {
     }
     s_.GameInProgress = false;
     SetPayoutCaptionFromBank();
-    hooks_.LinkedJackpotFollowUp();
+    Linked().LinkedJackpotFollowUp();
 }
 
 void GameCycle::StandardSpin(const std::array<bool, kMaxReels + 1>& reels) {
@@ -132,16 +143,17 @@ void GameCycle::StandardSpin(const std::array<bool, kMaxReels + 1>& reels) {
 void GameCycle::InitiateGame(const std::array<bool, kMaxReels + 1>& reels,
                              const std::array<int32_t, kMaxReels + 1>& distances, bool evaluate) {
     s_.SymbolPattern = s_.VaultBackground && s_.FreeGamesActive ? 1 : 0;
-    hooks_.ResetFlash();
-    hooks_.ApplyMenuBarOption();
-    hooks_.HideCountdown();
-    hooks_.UpdateMainCap();
-    hooks_.ShowReelSurface();
+    Screen().ResetFlash();
+    Sound().SpinStarted();
+    Screen().ApplyMenuBarOption();
+    Screen().HideCountdown();
+    Records().UpdateMainCap();
+    Screen().ShowReelSurface();
 
     if (!s_.GambleBusy) {
-        hooks_.SetMultiplierLabel(" x " + std::to_string(s_.WinMultiplier) + " ");
-        if (evaluate) hooks_.RecordGame();
-        hooks_.RefreshConsole();
+        Screen().SetMultiplierLabel(" x " + std::to_string(s_.WinMultiplier) + " ");
+        if (evaluate) Records().RecordGame();
+        Records().RefreshConsole();
         PumpEvents();
         s_.GameInProgress = true;
     }
@@ -158,12 +170,12 @@ void GameCycle::InitiateGame(const std::array<bool, kMaxReels + 1>& reels,
     if (!s_.GambleBusy) credits_.UpdatePayout(s_.Win);
     flashTimer_->Stop();
     payTimer_->Stop();
-    hooks_.InitScreen(false);
+    Screen().InitScreen(false);
 
-    if (!s_.FreeGamesActive && !s_.UltrafastMode) hooks_.ShowSpinTip(rng_.Random(150), hooks_.SpinTipY());
-    hooks_.PresentScreen();
+    if (!s_.FreeGamesActive && !s_.UltrafastMode) Screen().ShowSpinTip(rng_.Random(150), Screen().SpinTipY());
+    Screen().PresentScreen();
 
-    hooks_.AnimateSpin(s_);
+    Screen().AnimateSpin(s_);
     ThrowIfClosing(s_);
 
     ReadWindow(s_);
@@ -173,23 +185,23 @@ void GameCycle::InitiateGame(const std::array<bool, kMaxReels + 1>& reels,
             for (SymbolId v : s_.Window) scatters += v == sym::Scatter;
             s_.ScatterCount = scatters;
         }
-        hooks_.InitScreen(false);
+        Screen().InitScreen(false);
 
         eval_.ScatterPay();
-        hooks_.AddScatterBonus();
+        Features().AddScatterBonus();
         if (!s_.GambleBusy) eval_.CalcnPayWins(*evalHooks_);
-        if (s_.Win > 0 && s_.PlayWinMusic == 1 && !s_.FreeGamesActive) hooks_.PlayMusicNew(s_.Win);
-        if (!s_.GambleBusy && !s_.FeaturesDisallowed) hooks_.FeatureTriggers();
+        if (s_.Win > 0 && s_.PlayWinMusic == 1 && !s_.FreeGamesActive) Sound().PlayMusicNew(s_.Win);
+        if (!s_.GambleBusy && !s_.FeaturesDisallowed) Features().FeatureTriggers();
     }
     s_.GameInProgress = false;
     s_.GameReady = true;
-    hooks_.SaveProfile();
+    Records().SaveProfile();
 }
 
 void GameCycle::AutoPlay() {
     if (s_.FreeGamesActive && !s_.AutoplayOn) return;
     s_.AutoplayOn = !s_.AutoplayOn;
-    hooks_.AutoplayChanged(s_.AutoplayOn);
+    Screen().AutoplayChanged(s_.AutoplayOn);
     if (!s_.AutoplayOn || s_.GameInProgress || s_.GambleBusy) return;
     while (s_.AutoplayOn) {
         if (!payTimer_->Enabled() && !s_.GameInProgress && !s_.FreeGamesActive && !s_.VaultFeatureRunning &&
@@ -245,7 +257,7 @@ void GameCycle::WaitforDXClick() {
     clicked_ = false;
     while (!clicked_) {
         ThrowIfClosing(s_);
-        hooks_.PresentScreen();
+        Screen().PresentScreen();
         PumpWaitEvents();
     }
 }
@@ -280,7 +292,7 @@ void GameCycle::VisualCountWin() {
     double d = s_.DisplayedWin;
     if (d >= w) {
         payTimer_->Stop();
-        if (w > 1000) hooks_.StopMusic();
+        if (w > 1000) Sound().StopMusic();
         credits_.UpdatePayout(d);
         return;
     }
@@ -309,12 +321,12 @@ void GameCycle::VisualCountWin() {
 
 void GameCycle::AutoTimerTimer() {
     if (host_.Minimised())
-        hooks_.FlashTaskbar();
+        Screen().FlashTaskbar();
     else
         autoTimer_->Stop();
 }
 
-void GameCycle::PauseGame1Click() { hooks_.ShowMessage("Game is Paused, press Enter or click OK to continue."); }
+void GameCycle::PauseGame1Click() { Screen().ShowMessage("Game is Paused, press Enter or click OK to continue."); }
 
 void GameCycle::CompleteCountUp() {
     payTimer_->Stop();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/credits.h"
+#include "engine/cycle_hooks.h"
 #include "engine/machine_state.h"
 #include "engine/reel_strips.h"
 #include "engine/rng.h"
@@ -13,63 +14,6 @@
 
 namespace tresmont {
 
-// Everything a game asks of the screen, the sound, the records and the features. Each
-// call has a do-nothing default, so the headless simulator runs the same cycle with
-// nothing behind it and flow tests record only what they watch.
-class GameCycleHooks {
-public:
-    virtual ~GameCycleHooks() = default;
-
-    // Screens and panels.
-    virtual void CloseMainMenu() {}
-    virtual void DetachReelSurface() {}
-    virtual void HideOptionsPanel() {}
-    virtual void BeforePaidGame() {}                 // panels to the front, reel mouse off
-    virtual void HideMultiplierLabel() {}
-    virtual void SetMultiplierLabel(const std::string&) {}
-    virtual void ClearFeatureLabel() {}
-    virtual void PrepScreen() {}
-    virtual void InitScreen(bool /*present*/) {}
-    virtual void ShowReelSurface() {}
-    virtual void ShowSpinTip(int /*tip*/, int /*y*/) {}
-    virtual void PresentScreen() {}
-    // The line the spin tips are written on; the screen knows its own size.
-    virtual int SpinTipY() const { return 95; }
-    virtual void ResetFlash() {}
-    virtual void FlashTick() {}                      // one FlashTimer tick of the win display
-    virtual void ApplyMenuBarOption() {}
-    virtual void HideCountdown() {}
-    virtual void SetPayoutCaption(const std::string&) {}
-    virtual void FlashTaskbar() {}
-    virtual void ShowMessage(const std::string&) {}
-    virtual void AutoplayChanged(bool /*on*/) {}
-
-    // The reels: animate the spin until every reel stands. Without a screen the spin is
-    // resolved at once.
-    virtual void AnimateSpin(MachineState& s) { ResolveSpinTravel(s); }
-
-    // Sound.
-    virtual void StopFeatureMusic() {}
-    virtual void StopMusic() {}
-    virtual void PlayMusicNew(double /*win*/) {}
-
-    // Records and statistics.
-    virtual void SaveProfile() {}
-    virtual void RecordGame() {}
-    virtual void RefreshConsole() {}
-    virtual void CheckHighScore() {}
-    virtual void UpdateMainCap() {}
-
-    // Features and the linked jackpots.
-    virtual void AddScatterBonus() {}
-    virtual void FeatureTriggers() {}
-    virtual bool LinkedJackpotsEnabled() const { return false; }
-    virtual void AddLinkedJackpotBet(double /*bet*/) {}
-    virtual void HideJackpotPanel() {}
-    virtual void CentreJackpotPanel() {}
-    virtual void LinkedJackpotFollowUp() {}
-};
-
 // One paid game from the spin request to the idle machine, the blocking waits that keep
 // the window alive while it runs, the win count-up and autoplay. The game is a nested
 // call chain that pumps the host inside its loops; the re-entrancy flags of
@@ -77,7 +21,7 @@ public:
 class GameCycle {
 public:
     GameCycle(MachineState& state, Rng& rng, StripGenerator& strips, WinEvaluator& eval, CreditsBank& credits,
-              Host& host, GameCycleHooks& hooks);
+              Host& host, CycleHooks hooks = {});
     ~GameCycle();
 
     // The spin request: spin button, spin key, main menu, autoplay.
@@ -113,6 +57,9 @@ public:
     void SetNoWinCounter(bool on) { noWinCounter_ = on; }
     void SetPayoutCaptionFromBank();
 
+    // The roles the game reaches; start-up points them at their objects as those are made.
+    CycleHooks& Hooks() { return hooks_; }
+
     HostTimer& PayTimer() { return *payTimer_; }
     HostTimer& FlashTimer() { return *flashTimer_; }
     HostTimer& WaitTimer() { return *waitTimer_; }
@@ -128,7 +75,12 @@ private:
     WinEvaluator& eval_;
     CreditsBank& credits_;
     Host& host_;
-    GameCycleHooks& hooks_;
+    CycleHooks hooks_;
+    CycleScreen& Screen() { return hooks_.Screen; }
+    CycleSound& Sound() { return hooks_.Sound; }
+    CycleRecords& Records() { return hooks_.Records; }
+    CycleFeatures& Features() { return hooks_.Features; }
+    LinkedJackpotCycle& Linked() { return hooks_.LinkedJackpots; }
     std::unique_ptr<EvalHooks> evalHooks_;
     std::unique_ptr<HostTimer> payTimer_, flashTimer_, waitTimer_, autoTimer_;
     bool waitFired_ = false;

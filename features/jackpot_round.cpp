@@ -46,16 +46,12 @@ std::string Money(double amount) { return FormatNumber("%-.2m", std::fabs(amount
 TJackpotRound::TJackpotRound(GameServices services, TCashDiamondFeature& jackpotOwner, FeatureScreen& gameScreen,
                              JackpotScreen& screen, FeatureSound& sound, JackpotSound& music,
                              LaterFeatureHooks& later)
-    : g_(services), s_(services.state), owner_(jackpotOwner), game_(gameScreen), screen_(screen), sound_(sound),
+    : RoundActive(services.state.JackpotRoundActive), g_(services), s_(services.state), owner_(jackpotOwner), game_(gameScreen), screen_(screen), sound_(sound),
       music_(music), later_(later) {}
 
 double& TJackpotRound::Jackpot() { return owner_.Jackpot; }
 
-void TJackpotRound::SetRoundActive(bool on) {
-    RoundActive = on;
-    // Spins, autoplay and the button bar look at the machine's flag.
-    s_.JackpotRoundActive = on;
-}
+void TJackpotRound::SetRoundActive(bool on) { RoundActive = on; }
 
 void TJackpotRound::ShowJackpotOnMeters() { game_.SetMeterJackpot(owner_.ShowJackpot, Jackpot()); }
 

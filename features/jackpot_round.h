@@ -69,7 +69,8 @@ public:
     TJackpotRound(GameServices services, TCashDiamondFeature& jackpotOwner, FeatureScreen& gameScreen,
                   JackpotScreen& screen, FeatureSound& sound, JackpotSound& music, LaterFeatureHooks& later);
 
-    bool RoundActive = false;
+    // The machine's own flag: spins, autoplay and the button bar refuse while it is set.
+    bool& RoundActive;
     bool AcceptingClicks = false;
     bool Finished = false;
     bool PlayerClicked = false;

@@ -21,6 +21,10 @@ namespace {
 
 // Set once by a program before its threads start; atomic all the same.
 std::atomic<bool> g_durable{true};
+// How many ScopedNonDurableWrites live now, on any thread.
+std::atomic<int> g_nonDurable{0};
+
+bool Durable() { return g_durable && g_nonDurable.load() == 0; }
 
 AtomicWriteInterrupt& Interrupt() {
     static AtomicWriteInterrupt interrupt;
@@ -52,7 +56,7 @@ bool WriteAll(int fd, std::span<const uint8_t> data) {
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    if (!g_durable) return;
+    if (!Durable()) return;
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -74,7 +78,7 @@ std::filesystem::path WriteTemp(const std::filesystem::path& target, std::span<c
     (void)::fchmod(fd, mode);
     const int injected = InjectedFault(target);
     if (injected != 0) errno = injected;
-    bool ok = injected == 0 && WriteAll(fd, data) && (!g_durable || ::fsync(fd) == 0);
+    bool ok = injected == 0 && WriteAll(fd, data) && (!Durable() || ::fsync(fd) == 0);
     if (::close(fd) != 0) ok = false;
     if (!ok) {
         ::unlink(pattern.c_str());
@@ -91,6 +95,10 @@ bool Interrupted(const std::filesystem::path& target) {
 }  // namespace
 
 void SetAtomicWritesDurable(bool durable) { g_durable = durable; }
+
+ScopedNonDurableWrites::ScopedNonDurableWrites() { ++g_nonDurable; }
+
+ScopedNonDurableWrites::~ScopedNonDurableWrites() { --g_nonDurable; }
 
 // ".<target>.tmp.XXXXXX", as WriteTemp names them.
 bool IsAtomicTemporaryName(const std::string& name) {

@@ -35,10 +35,20 @@ bool RecordFileExists(const std::filesystem::path& file);
 bool RemoveRecordFile(const std::filesystem::path& file);
 
 // Whether writes wait for the disk (fsync of the file and of its folder). On by default:
-// the game's records survive a power cut. The simulator, which writes the profile twice
-// a game for millions of games, turns it off; the rename still keeps every record whole
-// should the process die.
+// the game's records survive a power cut. For a whole process (a fuzz target); the rename
+// still keeps every record whole should the process die.
 void SetAtomicWritesDurable(bool durable);
+
+// Writes do not wait for the disk while one of these lives (on any thread): the
+// simulator, which writes the profile twice a game for millions of games, holds one for
+// as long as it plays, and durability comes back when the last one goes.
+class ScopedNonDurableWrites {
+public:
+    ScopedNonDurableWrites();
+    ~ScopedNonDurableWrites();
+    ScopedNonDurableWrites(const ScopedNonDurableWrites&) = delete;
+    ScopedNonDurableWrites& operator=(const ScopedNonDurableWrites&) = delete;
+};
 
 // Test seam for crash tests: called once the temporary file is complete, before the
 // rename. Returning false stops the write right there, the way a crash would, leaving

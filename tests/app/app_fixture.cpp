@@ -102,7 +102,7 @@ bool AppFixture::Create(std::vector<std::string> args, int width, int height, bo
     auto env = Env(std::move(args), width, height);
     if (withArt) env.artManifest.clear();
     form = std::make_unique<TFormMainGame>(env);
-    form->OnDeferredAction = [this](std::string_view a) { deferred.emplace_back(a); };
+    form->SetConsole(&console);
     return form->FormCreate();
 }
 

@@ -11,6 +11,7 @@
 #include "app/form_main_game.h"
 #include "platform/dialogs.h"
 #include "platform/virtual_host.h"
+#include "tests/support/recording_console.h"
 
 namespace tresmont::testing {
 
@@ -66,7 +67,9 @@ struct AppFixture : ::testing::Test {
     RecordingDialogs dialogs;
     RecordingWindow window;
     std::filesystem::path settingsRoot;
+    // What the console was asked to do.
     std::vector<std::string> deferred;
+    RecordingConsole console{deferred};
     std::unique_ptr<TFormMainGame> form;
 
     void SetUp() override { FreshStore(false); }

@@ -30,7 +30,7 @@ TEST_F(LinkedJackpotsApp, TheProgramPlaysWithTheServiceOffAndSendsNothing) {
     const TBB& bb = *form->LinkedJackpots();
     EXPECT_GE(S().GamesPlayed, 5);
     EXPECT_FALSE(bb.ServiceEnabled());
-    EXPECT_FALSE(form->LinkedJackpotsEnabled());
+    EXPECT_FALSE(form->Cycle().Hooks().LinkedJackpots.get().LinkedJackpotsEnabled());
     EXPECT_EQ(bb.BetSincePoll, 0);
     EXPECT_EQ(bb.PollCount, 0);
     EXPECT_FALSE(bb.PollRunning);

@@ -140,7 +140,7 @@ TEST_F(Startup, ASavedWindowSettingAndTheScreenTheGameGets) {
         ASSERT_TRUE(Create(c.args, c.width, c.height));
         EXPECT_EQ(window.fullScreen, c.fullScreen);
         EXPECT_EQ(window.largeWindow, c.largeWindow);
-        EXPECT_EQ(form->SpinTipY(), c.tipY);
+        EXPECT_EQ(form->Cycle().Hooks().Screen.get().SpinTipY(), c.tipY);
     }
 }
 

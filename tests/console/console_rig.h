@@ -53,7 +53,6 @@ struct ConsoleFixture : AppFixture {
         auto env = Env({}, width, height);
         env.dialogs = &scripted;
         form = std::make_unique<TFormMainGame>(env);
-        form->OnDeferredAction = [this](std::string_view a) { deferred.emplace_back(a); };
         ASSERT_TRUE(form->FormCreate());
         console = std::make_unique<TFormGStats>(form->ConsoleLinks());
         form->SetConsole(console.get());

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/engine_rig.h"
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
@@ -61,7 +62,13 @@ private:
     FastRng fast_;
 };
 
-struct Steering : GameCycleHooks {
+struct Steering : CycleScreen, CycleFeatures {
+    CycleHooks Roles() {
+        CycleHooks h;
+        h.Screen = *this;
+        h.Features = *this;
+        return h;
+    }
     FreeGames* series = nullptr;
     // The window of the next game: the paid game first, then each free game by its
     // number (from 1) and the free games left when it starts. Empty: whatever the reels bring.
@@ -151,21 +158,12 @@ struct Later : LaterFeatureHooks {
     void JackpotRound() override { ++jackpotRounds; }
 };
 
-struct FeatureFlow : ::testing::Test {
-    MachineState s;
-    TImageLocations cells;
-    SteeredRng rng{11};
-    StripGenerator strips{s, rng};
-    WinEvaluator eval{s, cells};
-    CreditHooks creditHooks;
-    CreditsBank credits{s, strips, creditHooks};
-    VirtualHost host;
+struct FeatureFlow : ::testing::Test, testing::EngineRig<SteeredRng> {
+    FeatureFlow() : EngineRig(11) { cycle.Hooks() = steering.Roles(); }
     Steering steering;
-    GameCycle cycle{s, rng, strips, eval, credits, host, steering};
     RecordingScreen screen;
     RecordingSound sound;
     Later later;
-    GameServices services{s, rng, host, cycle, strips, eval, credits};
     FreeGames series{services, screen, sound, later};
     std::filesystem::path folder;
     std::unique_ptr<TCashDiamondFeature> feature;
@@ -179,9 +177,7 @@ struct FeatureFlow : ::testing::Test {
         steering.series = &series;
         s.GamesPlayed = 1;
         s.Credits = 100000;
-        eval.TPLReset();
-        strips.RAR();
-        for (int r = 1; r <= 5; ++r) s.Reels[r].StopIndex = rng.Random(kStops);
+        ReadyReels();
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     int FreeSpins() const { return static_cast<int>(steering.leftAtFreeSpin.size()); }

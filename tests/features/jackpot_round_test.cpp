@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/engine_rig.h"
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
@@ -64,22 +65,11 @@ struct Meters : FeatureScreen {
     }
 };
 
-struct JackpotRig : ::testing::Test {
-    MachineState s;
-    TImageLocations cells;
-    testing::ScriptedRng rng;
-    StripGenerator strips{s, rng};
-    WinEvaluator eval{s, cells};
-    CreditHooks creditHooks;
-    CreditsBank credits{s, strips, creditHooks};
-    VirtualHost host;
-    GameCycleHooks cycleHooks;
-    GameCycle cycle{s, rng, strips, eval, credits, host, cycleHooks};
+struct JackpotRig : ::testing::Test, testing::EngineRig<testing::ScriptedRng> {
     Meters meters;
     Drawing drawing;
     Sounds sounds;
     LaterFeatureHooks later;
-    GameServices services{s, rng, host, cycle, strips, eval, credits};
     FreeGames series{services, meters, sounds, later};
     std::filesystem::path folder;
     std::unique_ptr<TCashDiamondFeature> owner;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/engine_rig.h"
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
@@ -62,7 +63,13 @@ private:
     FastRng fast_;
 };
 
-struct Steering : GameCycleHooks {
+struct Steering : CycleScreen, CycleFeatures {
+    CycleHooks Roles() {
+        CycleHooks h;
+        h.Screen = *this;
+        h.Features = *this;
+        return h;
+    }
     FreeGames* series = nullptr;
     TCVFeature* vault = nullptr;
     std::optional<ReelWindow> paid;
@@ -143,22 +150,13 @@ struct Later : LaterFeatureHooks {
     void VivuZorodCheck() override { vault->CheckTrigger(); }
 };
 
-struct VaultFlow : ::testing::Test {
-    MachineState s;
-    TImageLocations cells;
-    SteeredRng rng{5};
-    StripGenerator strips{s, rng};
-    WinEvaluator eval{s, cells};
-    CreditHooks creditHooks;
-    CreditsBank credits{s, strips, creditHooks};
-    VirtualHost host;
+struct VaultFlow : ::testing::Test, testing::EngineRig<SteeredRng> {
+    VaultFlow() : EngineRig(5) { cycle.Hooks() = steering.Roles(); }
     Steering steering;
-    GameCycle cycle{s, rng, strips, eval, credits, host, steering};
     RecordingScreen screen;
     RecordingVault vaultScreen;
     RecordingSound sound;
     Later later;
-    GameServices services{s, rng, host, cycle, strips, eval, credits};
     FreeGames series{services, screen, sound, later};
     std::filesystem::path folder;
     std::unique_ptr<TCashDiamondFeature> diamond;
@@ -178,9 +176,7 @@ struct VaultFlow : ::testing::Test {
         s.GamesPlayed = 100;
         s.Credits = 100000;
         s.FeatureTimerSeconds = 3;
-        eval.TPLReset();
-        strips.RAR();
-        for (int r = 1; r <= 5; ++r) s.Reels[r].StopIndex = rng.Random(kStops);
+        ReadyReels();
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 

@@ -101,12 +101,11 @@ struct GambleRig : ::testing::Test {
     TImageLocations cells;
     ScriptedRng rng;
     VirtualHost host;
-    GameCycleHooks cycleHooks;
     CreditHooks creditHooks;
     StripGenerator strips{s, rng};
     WinEvaluator eval{s, cells};
     CreditsBank credits{s, strips, creditHooks};
-    GameCycle cycle{s, rng, strips, eval, credits, host, cycleHooks};
+    GameCycle cycle{s, rng, strips, eval, credits, host};
     CycleWaits waits{cycle, host};
     FakeAudio audio;
     std::filesystem::path folder;

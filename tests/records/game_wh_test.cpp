@@ -25,10 +25,11 @@ protected:
 
 TEST_F(GameWHTest, TwoThousandAndOneGamesKeepTheLastTwoThousandInAFileOf32000Bytes) {
     // Two thousand flushes to the disk would only measure the disk.
-    SetAtomicWritesDurable(false);
     TGameWH wh(s_, File());
-    for (int g = 1; g <= 2001; ++g) wh.RecordGame(g);
-    SetAtomicWritesDurable(true);
+    {
+        ScopedNonDurableWrites nonDurable;
+        for (int g = 1; g <= 2001; ++g) wh.RecordGame(g);
+    }
     EXPECT_EQ(wh.PayoutHistory[1], 2001);
     EXPECT_EQ(wh.PayoutHistory[2000], 2);   // game 1 has left
     EXPECT_EQ(std::filesystem::file_size(File()), 32000u);

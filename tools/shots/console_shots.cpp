@@ -30,7 +30,7 @@ void PlayRoulettes(TFormMainGame& game) {
     }
     s.UltrafastMode = 0;
     s.Win = s.DisplayedWin = 0;
-    game.InitScreen(true);
+    game.Screen().InitScreen(true);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void TakeConsoleShots(TFormMainGame& game, const std::function<void(const QImage
     PlayRoulettes(game);
     game.Common().ShowWinsInDollars = false;
     game.DrawMeterPanel(game.State.DisplayedWin, true);
-    game.InitScreen(true);
+    game.Screen().InitScreen(true);
     {
         QWidget screen;
         screen.resize(800, 600);

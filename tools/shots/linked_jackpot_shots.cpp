@@ -17,7 +17,7 @@ bool ShootLinkedJackpots(TFormMainGame& game, VirtualHost& host,
     s.UltrafastMode = 0;
     s.Win = s.DisplayedWin = 0;
     game.Screen().UpdateFeatureLabel("", false);
-    game.InitScreen(true);
+    game.Screen().InitScreen(true);
 
     // The meters as a poll leaves them, with the next poll out.
     BBTestSeam::Enable(*bb);

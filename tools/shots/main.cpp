@@ -124,7 +124,7 @@ public:
             constexpr int kMiddleOfReel3 = 8;
             s.Window[kMiddleOfReel3 - 1] = tresmont::sym::GoldenSafe;
             s.Strips[3][tresmont::StopAtRow(s.Reels[3].StopIndex, 2)] = tresmont::sym::GoldenSafe;
-            game_.InitScreen(true);
+            game_.Screen().InitScreen(true);
             // The safe's 44 frames, the bonus's 6, then a moment of the bonus on show.
             host_.ScheduleCall(host_.Ticks() + 44 * 17 + 6 * 30 + 400, [this] {
                 shots_.Save(game_.Screen().ComposeImage(), "golden-safe.png");
@@ -187,7 +187,7 @@ public:
         if (!taken_ && (games_ >= 3 || (shows(sym::GoldenSafe) && shows(sym::Wildcard)))) {
             if (!shows(sym::GoldenSafe)) Land(3, 2, sym::GoldenSafe);
             if (!shows(sym::Wildcard)) Land(2, 1, sym::Wildcard);
-            game_.InitScreen(true);
+            game_.Screen().InitScreen(true);
             shots_.Save(game_.Screen().ComposeImage(), "vault-free-game.png");
             taken_ = true;
             game_.Series()->CutShort();
@@ -312,7 +312,7 @@ int main(int argc, char** argv) {
             // A winning line, caught on a frame where its cells show the flash picture.
             if (SpinUntilALineWins(game)) {
                 game.Cycle().CompleteCountUp();   // the win meter shows the whole win
-                game.InitScreen(true);
+                game.Screen().InitScreen(true);
                 game.Flasher().ResetForSpin();
                 for (int tick = 0; tick < 64; ++tick) {
                     game.Flasher().FlashTimerTimer();
@@ -358,17 +358,17 @@ int main(int argc, char** argv) {
                 } else {
                     shots.Save(responseCamera.Picture, "ranking-response.png");
                 }
-                game.InitScreen(true);
+                game.Screen().InitScreen(true);
             }
 
-            game.InitScreen(true);
+            game.Screen().InitScreen(true);
             game.MenuShowPaylines(1, 25);
             shots.Save(shot(), "paylines.png");
-            game.InitScreen(true);
+            game.Screen().InitScreen(true);
             game.DXDrawMouseDown(20, 455);  // the number button of line 8
             shots.Save(shot(), "payline-highlight.png");
 
-            game.InitScreen(true);
+            game.Screen().InitScreen(true);
             s.BetPerLine = 80;
             game.DXDrawMouseDown(146, 560);  // PAYTABLE
             shots.Save(shot(), "paytable.png");
@@ -385,7 +385,7 @@ int main(int argc, char** argv) {
             // The double-up: the card table, a won guess, the roulette table, the turning
             // wheel and the drawn pocket flashing.
             {
-                game.InitScreen(true);
+                game.Screen().InitScreen(true);
                 auto enterCard = [&] {
                     s.GambleActive = false;
                     s.Win = 500;
@@ -445,7 +445,7 @@ int main(int argc, char** argv) {
             game.Screen().UpdateFeatureLabel(std::to_string(s.FreeGamesLeft - 1) + " Free Games Remaining", true);
             game.Screen().SetMultiplierLabel(" x 3 ");
             game.DrawMeterPanel(s.DisplayedWin, true);
-            game.InitScreen(true);
+            game.Screen().InitScreen(true);
             shots.Save(shot(), "game-jackpot-panel.png");
             s.FreeGamesActive = false;
             s.DiamondActive = false;
@@ -516,7 +516,7 @@ int main(int argc, char** argv) {
                 const int64_t featuresBefore = vault.FeaturesPlayed();
                 for (int tries = 0; tries < 40 && vault.FeaturesPlayed() == featuresBefore; ++tries) {
                     game.Strips().RAR();
-                    game.InitScreen(true);
+                    game.Screen().InitScreen(true);
                     s.Window[7] = tresmont::sym::CVSafe;
                     vault.CheckTrigger();
                 }
@@ -547,7 +547,7 @@ int main(int argc, char** argv) {
             // The game's window stretched by the player to 16:9: the picture keeps its
             // shape, centred on black. And the program's icon, as the desktop shows it.
             {
-                game.InitScreen(true);
+                game.Screen().InitScreen(true);
                 tresmont::GameWindow window(game.Screen());
                 window.resize(1280, 720);
                 shots.Save(window.grab().toImage(), "window-1280x720.png");

@@ -207,8 +207,8 @@ int main(int argc, char** argv) {
     plan.inMemory = ownFolder;
     plan.checkBooks = args.checkBooks;
     plan.game.randomOptions = args.randomOptions;
-    // Millions of saves need no protection against a power cut (see SetAtomicWritesDurable).
-    tresmont::SetAtomicWritesDurable(false);
+    // Millions of saves need no protection against a power cut.
+    tresmont::ScopedNonDurableWrites nonDurable;
     std::optional<ProgressBar> bar;
     if (args.progress && isatty(STDERR_FILENO)) {
         bar.emplace();

@@ -20,18 +20,17 @@ namespace tresmont {
 // The game's saves go to the profile store when there is one; nothing else is needed
 // without a screen or sound. The feature triggers go to the free games, and what the
 // paid game alone won is noted on the way.
-class Simulator::Hooks final : public GameCycleHooks, public CreditHooks {
+class Simulator::Hooks final : public CycleRecords, public CycleFeatures, public CreditHooks {
 public:
-    Hooks(MachineState& state, ProfileStore* profile) : s_(state), profile_(profile) {}
     void SaveProfile() override {
-        if (profile_) profile_->SPP();
+        if (profile) profile->SPP();
     }
     void FeatureTriggers() override {
-        if (!s_.FreeGamesActive && !baseNoted) {
+        if (!state->FreeGamesActive && !baseNoted) {
             baseNoted = true;
-            baseWin = s_.Win;
-            baseScatterWin = s_.ScatterWin;
-            baseScatters = s_.ScatterCount;
+            baseWin = state->Win;
+            baseScatterWin = state->ScatterWin;
+            baseScatters = state->ScatterCount;
         }
         if (freeGames) freeGames->FeatureTriggers();
     }
@@ -45,10 +44,8 @@ public:
     double baseWin = 0;
     double baseScatterWin = 0;
     int baseScatters = 0;
-
-private:
-    MachineState& s_;
-    ProfileStore* profile_;
+    const MachineState* state = nullptr;
+    ProfileStore* profile = nullptr;
 };
 
 // The feature's end offers its win to the automatic gamble, as the program does; a
@@ -70,16 +67,21 @@ private:
 };
 
 Simulator::Simulator(const SimOptions& options, SimReport* into)
-    : rng_(options.seed),
-      strips_(state_, rng_),
-      eval_(state_, cells_),
+    : hooks_(std::make_unique<Hooks>()),
+      machine_([this, &options] {
+          CycleHooks roles;
+          roles.Records = *hooks_;
+          roles.Features = *hooks_;
+          return std::make_unique<Machine>(host_, *hooks_, options.seed, roles);
+      }()),
       report_(into ? into : &ownReport_),
       books_(options.books),
       afterGame_(options.afterGameForTesting) {
+    hooks_->state = &state_;
     ++report_->sessions;
     if (options.storeFolder) {
-        // Millions of saves need no protection against a power cut (see SetAtomicWritesDurable).
-        SetAtomicWritesDurable(false);
+        // Millions of saves need no protection against a power cut.
+        nonDurable_.emplace();
         // The folder is made where the records go: on the disk, or in this thread's
         // records in memory.
         if (RecordFiles* files = ThreadRecordFiles())
@@ -93,13 +95,11 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
         RemoveStaleTemporaries(store_->KeyFolder(names::kStoreKey));
         profile_ = std::make_unique<ProfileStore>(state_, rng_, *store_, *options.storeFolder);
     }
-    hooks_ = std::make_unique<Hooks>(state_, profile_.get());
-    credits_ = std::make_unique<CreditsBank>(state_, strips_, *hooks_);
-    cycle_ = std::make_unique<GameCycle>(state_, rng_, strips_, eval_, *credits_, host_, *hooks_);
+    hooks_->profile = profile_.get();
     // The features with nothing behind them: no screen, no sound, no later parts.
     featureScreen_ = std::make_unique<FeatureScreen>();
     featureSound_ = std::make_unique<FeatureSound>();
-    const GameServices services{state_, rng_, host_, *cycle_, strips_, eval_, *credits_};
+    const GameServices services = machine_->Services();
     later_ = std::make_unique<Later>(*this);
     freeGames_ = std::make_unique<FreeGames>(services, *featureScreen_, *featureSound_, *later_);
     cashDiamond_ = std::make_unique<TCashDiamondFeature>(services, *freeGames_, *featureScreen_, *featureSound_,
@@ -118,7 +118,7 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
     // Start-up as the game does it: the stored profile, a first regeneration, random
     // reel positions, the pay data.
     if (profile_) profile_->LoadPlayerProfile();
-    strips_.ProfileLoadRegeneration();
+    machine_->ProfileLoaded();
     if (state_.GamesPlayed == 0) state_.GamesPlayed = 1;
     vault_->LoadBalance();
     // The run's own choices win over whatever the records held.
@@ -128,8 +128,7 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
     state_.UltrafastMode = 1;
     strips_.RAR();
     strips_.RandomizeReel(1);
-    for (int r = 1; r <= kMaxReels; ++r) state_.Reels[r].StopIndex = rng_.Random(kStops);
-    strips_.RandomizeReel(1);
+    machine_->PlaceReels();
     eval_.TPLReset();
     ReadWindow(state_);
 

@@ -8,11 +8,13 @@
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
+#include "engine/machine.h"
 #include "engine/machine_state.h"
 #include "engine/reel_strips.h"
 #include "engine/rng.h"
 #include "engine/win_evaluation.h"
 #include "gamble/gamble.h"
+#include "platform/atomic_file.h"
 #include "platform/virtual_host.h"
 #include "tools/sim/sim_report.h"
 
@@ -92,17 +94,20 @@ public:
 private:
     class Hooks;
 
-    MachineState state_;
-    TImageLocations cells_;
-    FastRng rng_;
-    StripGenerator strips_;
-    WinEvaluator eval_;
+    // While the simulator writes records, they do not wait for the disk.
+    std::optional<ScopedNonDurableWrites> nonDurable_;
+    VirtualHost host_;
+    std::unique_ptr<Hooks> hooks_;
+    // The machine the game's program plays, made the same way.
+    std::unique_ptr<Machine> machine_;
+    MachineState& state_ = machine_->State;
+    FastRng& rng_ = machine_->Rng;
+    StripGenerator& strips_ = machine_->Strips;
+    WinEvaluator& eval_ = machine_->Eval;
+    CreditsBank* credits_ = &machine_->Credits;
+    GameCycle* cycle_ = &machine_->Cycle;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<ProfileStore> profile_;
-    std::unique_ptr<Hooks> hooks_;
-    std::unique_ptr<CreditsBank> credits_;
-    VirtualHost host_;
-    std::unique_ptr<GameCycle> cycle_;
     std::unique_ptr<TGamble> gamble_;
     std::unique_ptr<FeatureScreen> featureScreen_;
     std::unique_ptr<FeatureSound> featureSound_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/engine_rig.h"
 #include "engine/free_games.h"
 #include "platform/virtual_host.h"
 
@@ -32,22 +33,13 @@ struct Later : LaterFeatureHooks {
     void VivuZorodCheck() override { ++vivuZorod; }
 };
 
-struct Series : ::testing::Test {
-    MachineState s;
-    TImageLocations cells;
-    FastRng rng{5};
-    StripGenerator strips{s, rng};
-    WinEvaluator eval{s, cells};
-    CreditHooks creditHooks;
-    CreditsBank credits{s, strips, creditHooks};
-    VirtualHost host;
-    GameCycleHooks cycleHooks;
-    GameCycle cycle{s, rng, strips, eval, credits, host, cycleHooks};
+struct Series : ::testing::Test, testing::EngineRig<FastRng> {
+    Series() : EngineRig(5) {}
     SeriesScreen screen;
     SeriesSound sound;
     Later later;
     RecordingFeature feature;
-    FreeGames series{GameServices{s, rng, host, cycle, strips, eval, credits}, screen, sound, later};
+    FreeGames series{services, screen, sound, later};
 
     void SetUp() override {
         feature.s = &s;

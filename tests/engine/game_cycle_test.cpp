@@ -18,7 +18,15 @@ namespace {
 
 // Records what the game asked of the rest of the program, and animates spins frame by
 // frame on the virtual host so input and timers can arrive in the middle of a spin.
-struct RecordingHooks : GameCycleHooks {
+struct RecordingHooks : CycleScreen, CycleSound, CycleRecords, CycleFeatures {
+    CycleHooks Roles() {
+        CycleHooks h;
+        h.Screen = *this;
+        h.Sound = *this;
+        h.Records = *this;
+        h.Features = *this;
+        return h;
+    }
     VirtualHost* host = nullptr;
     std::vector<std::string> calls;
     std::vector<int> tips;
@@ -61,7 +69,7 @@ struct Cycle : ::testing::Test {
     CreditsBank credits{s, strips, creditHooks};
     VirtualHost host;
     RecordingHooks hooks;
-    GameCycle cycle{s, rng, strips, eval, credits, host, hooks};
+    GameCycle cycle{s, rng, strips, eval, credits, host, hooks.Roles()};
 
     void SetUp() override {
         hooks.host = &host;
@@ -221,7 +229,7 @@ TEST_F(Cycle, APaidGameBooksTheMultiplierBackToOne) {
         void SetMultiplierLabel(const std::string& t) override { labels.push_back(t); }
     } seeing;
     seeing.host = &host;
-    GameCycle g(s, rng, strips, eval, credits, host, seeing);
+    GameCycle g(s, rng, strips, eval, credits, host, seeing.Roles());
     g.Prestartgame();
     EXPECT_EQ(s.WinMultiplier, 1);
     ASSERT_FALSE(seeing.labels.empty());
@@ -306,7 +314,7 @@ TEST_F(Cycle, UltrafastSkipsTipsAndWaitsButForceWaitStillWaits) {
     FastRng inner(5);
     scripted.SetFallback([&](int32_t n) { return inner.Random(n); });
     StripGenerator gen(s, scripted);
-    GameCycle fast(s, scripted, gen, eval, credits, host, hooks);
+    GameCycle fast(s, scripted, gen, eval, credits, host, hooks.Roles());
     fast.Prestartgame();
     EXPECT_TRUE(hooks.tips.empty());
     EXPECT_EQ(std::count(scripted.Bounds().begin(), scripted.Bounds().end(), 150), 0);
@@ -376,7 +384,7 @@ TEST_F(Cycle, TheTaskbarFlashesOnlyWhileMinimised) {
         int flashes = 0;
         void FlashTaskbar() override { ++flashes; }
     } flashHooks;
-    GameCycle g(s, rng, strips, eval, credits, host, flashHooks);
+    GameCycle g(s, rng, strips, eval, credits, host, flashHooks.Roles());
     host.SetMinimised(true);
     g.AutoTimer().Start();
     host.PumpWait();
@@ -392,7 +400,7 @@ TEST_F(Cycle, PauseShowsTheMessage) {
         std::string shown;
         void ShowMessage(const std::string& m) override { shown = m; }
     } h;
-    GameCycle g(s, rng, strips, eval, credits, host, h);
+    GameCycle g(s, rng, strips, eval, credits, host, h.Roles());
     g.PauseGame1Click();
     EXPECT_EQ(h.shown, "Game is Paused, press Enter or click OK to continue.");
 }
@@ -415,11 +423,13 @@ TEST(CycleByHand, SolidArmouredCarsPayEveryLine) {
     CreditHooks creditHooks;
     CreditsBank credits(s, strips, creditHooks);
     VirtualHost host;
-    struct Saves : GameCycleHooks {
+    struct Saves : CycleRecords {
         int saves = 0;
         void SaveProfile() override { ++saves; }
     } hooks;
-    GameCycle cycle(s, rng, strips, eval, credits, host, hooks);
+    CycleHooks roles;
+    roles.Records = hooks;
+    GameCycle cycle(s, rng, strips, eval, credits, host, roles);
     s.GamesPlayed = 1;
     s.Credits = 1000;
     eval.TPLReset();
