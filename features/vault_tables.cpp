@@ -63,8 +63,8 @@ std::optional<VaultRecord> VaultRecord::Decode(std::span<const uint8_t> bytes) {
 VaultFileRead ReadVaultFile(const std::filesystem::path& file) {
     VaultFileRead read;
     try {
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return read;
+        // Through the record layer, so a run whose records are in memory finds it too.
+        if (!RecordFileExists(file)) return read;
         read.exists = true;
         const auto bytes = ReadFilePrefix(file, VaultRecord::kSize);
         const auto record = bytes ? VaultRecord::Decode(*bytes) : std::nullopt;

@@ -183,6 +183,18 @@ std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& 
     return bytes;
 }
 
+bool RecordFileExists(const std::filesystem::path& file) {
+    if (const RecordFiles* files = ThreadRecordFiles()) return files->IsFile(file);
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+bool RemoveRecordFile(const std::filesystem::path& file) {
+    if (RecordFiles* files = ThreadRecordFiles()) return files->Remove(file);
+    std::error_code ec;
+    return std::filesystem::remove(file, ec) && !ec;
+}
+
 void SetAtomicWriteInterruptForTesting(AtomicWriteInterrupt interrupt) { Interrupt() = std::move(interrupt); }
 
 void SetAtomicWriteFaultForTesting(AtomicWriteFault fault) { Fault() = std::move(fault); }

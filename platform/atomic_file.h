@@ -29,6 +29,11 @@ bool WriteFileAtomicNoReplace(const std::filesystem::path& target, std::span<con
 // a read error part-way returns what was read up to it.
 std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::filesystem::path& file, size_t maxBytes);
 
+// Whether a record file is there, and removing one: like the reads and writes above,
+// they follow the calling thread's records (record_files.h).
+bool RecordFileExists(const std::filesystem::path& file);
+bool RemoveRecordFile(const std::filesystem::path& file);
+
 // Whether writes wait for the disk (fsync of the file and of its folder). On by default:
 // the game's records survive a power cut. For a whole process (a fuzz target); the rename
 // still keeps every record whole should the process die.

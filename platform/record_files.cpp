@@ -75,6 +75,12 @@ std::optional<std::vector<std::string>> MemoryRecordFiles::FileNames(const std::
 
 bool MemoryRecordFiles::Remove(const std::filesystem::path& file) { return files_.erase(Key(file)) > 0; }
 
+std::vector<std::string> MemoryRecordFiles::Paths() const {
+    std::vector<std::string> paths(folders_.begin(), folders_.end());
+    for (const auto& entry : files_) paths.push_back(entry.first);
+    return paths;
+}
+
 bool MemoryRecordFiles::WriteToDisk() const {
     ScopedRecordFiles disk(nullptr);
     bool ok = true;

@@ -60,6 +60,8 @@ public:
     // one of them could not be written.
     bool WriteToDisk() const;
     size_t Writes() const { return writes_; }
+    // Every folder and file held, in their normal form.
+    std::vector<std::string> Paths() const;
 
 private:
     static std::string Key(const std::filesystem::path& p);

@@ -149,8 +149,7 @@ void TGameWH::MarkFeature(double percentage) {
 }
 
 void TGameWH::ClearHistory() {
-    std::error_code ec;
-    if (!file_.empty()) std::filesystem::remove(file_, ec);
+    if (!file_.empty()) RemoveRecordFile(file_);
     SetInitialValues();
 }
 

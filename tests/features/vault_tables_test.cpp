@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/vault_tables.h"
+#include "platform/record_files.h"
 #include "tests/records/golden_bytes.h"
 
 namespace tresmont {
@@ -111,6 +112,22 @@ TEST_F(VaultFile, MissingShortAndLongFiles) {
 
 TEST_F(VaultFile, WriteIntoAMissingFolderFailsQuietly) {
     EXPECT_FALSE(WriteVaultFile(folder / "missing" / "balance", VaultRecord{5, 0}));
+}
+
+// The simulator keeps a run's records in memory: a balance saved there is found again by
+// the next session (it was looked for on the disk, and every session started afresh).
+TEST(VaultFileInMemory, ASavedBalanceIsFoundAgain) {
+    MemoryRecordFiles memory;
+    ScopedRecordFiles scope(&memory);
+    const std::filesystem::path file = "/sim/stream-0/balance";
+    EXPECT_FALSE(ReadVaultFile(file).exists);
+    ASSERT_TRUE(memory.MakeFolders(file.parent_path()));
+    ASSERT_TRUE(WriteVaultFile(file, VaultRecord{4321, 0}));
+    const VaultFileRead read = ReadVaultFile(file);
+    EXPECT_TRUE(read.exists);
+    EXPECT_FALSE(read.readError);
+    EXPECT_EQ(read.record.ShownBalance, 4321);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing reached the disk";
 }
 
 TEST(SafePlaces, ClickAreasIncludeBothEdges) {

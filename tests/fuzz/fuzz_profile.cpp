@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     fuzz::EmptyScratch();
     const auto folder = fuzz::Scratch() / "game";
-    std::filesystem::create_directories(folder);
+    fuzz::MakeFolder(folder);
     SettingsStore store(fuzz::Scratch() / "store");
     if (flags & 1) fuzz::Require(store.WriteValue(names::kStoreKey, names::kProfileValue, storeValue), "store input");
     if (flags & 2) fuzz::Require(WriteFileAtomic(DataFileName(folder, names::kProfileFile), fileBytes), "file input");

@@ -30,12 +30,17 @@ std::vector<std::string_view> Split(std::string_view input) {
     return parts;
 }
 
-// Everything in the scratch folder apart from the store's root and what is inside it.
-bool OnlyTheRoot(const fs::path& scratch, const fs::path& root) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(scratch, ec))
-        if (entry.path() != root) return false;
-    return !ec;
+// Nothing the store made lies outside its root (the scratch folder and the folders
+// above it are there from the start).
+bool OnlyTheRoot(const fs::path& root) {
+    const std::string inside = root.lexically_normal().generic_string();
+    for (const std::string& path : fuzz::MemoryRecords()->Paths()) {
+        const bool within = path.compare(0, inside.size(), inside) == 0 &&
+                            (path.size() == inside.size() || path[inside.size()] == '/');
+        const bool above = path == "/" || (inside.compare(0, path.size(), path) == 0 && inside[path.size()] == '/');
+        if (!within && !above) return false;
+    }
+    return true;
 }
 
 bool Inside(const fs::path& root, const fs::path& path) {
@@ -66,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(Inside(root, store.KeyFolder(key)) || store.KeyFolder(key) == root, "the key stays in the root");
 
     const bool written = store.WriteValue(key, name, bytes);
-    fuzz::Require(OnlyTheRoot(fuzz::Scratch(), root), "nothing is written outside the root");
+    fuzz::Require(OnlyTheRoot(root), "nothing is written outside the root");
     if (written) {
         const auto back = store.ReadValue(key, name);
         fuzz::Require(back.has_value(), "a written value reads back");

@@ -1,30 +1,45 @@
 #pragma once
-// Shared pieces of the fuzz targets: a scratch folder per fuzzing process, and a check
+// Shared pieces of the fuzz targets: an in-memory scratch folder for every input, and a check
 // that stops the run (so libFuzzer keeps the input) with a message saying what differed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <string>
 
+#include "platform/record_files.h"
+
 namespace tresmont::fuzz {
 
-// A fresh folder for this process, made once; every input starts with it empty.
+// The records of every input live in memory, behind the same file functions the game
+// uses (atomic_file.h and the settings store): a folder on the disk, made and emptied
+// for every input, held the targets to a few thousand inputs a second.
+inline MemoryRecordFiles*& MemoryRecords() {
+    static MemoryRecordFiles* files = nullptr;
+    return files;
+}
+
+// The folder every input starts with, empty. It exists only in memory.
 inline const std::filesystem::path& Scratch() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tresmont-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
+    static const std::filesystem::path folder("/tresmont-fuzz");
     return folder;
 }
 
+// A fresh, empty scratch folder for the next input (the first call sends this thread's
+// records to memory).
 inline void EmptyScratch() {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(Scratch(), ec))
-        std::filesystem::remove_all(entry.path(), ec);
+    static MemoryRecordFiles files;
+    static ScopedRecordFiles scope(&files);
+    files = MemoryRecordFiles();
+    MemoryRecords() = &files;
+    if (!files.MakeFolders(Scratch())) std::abort();
+}
+
+inline void MakeFolder(const std::filesystem::path& folder) {
+    if (!MemoryRecords() || !MemoryRecords()->MakeFolders(folder)) std::abort();
 }
 
 inline void Require(bool ok, const char* what) {
@@ -35,6 +50,8 @@ inline void Require(bool ok, const char* what) {
 
 // Index of the first byte where two records differ, or -1 when they are the same.
 inline long FirstDifference(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+    // One call rather than a loop the coverage instrumentation would trace byte by byte.
+    if (a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0)) return -1;
     const size_t n = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < n; ++i)
         if (a[i] != b[i]) return static_cast<long>(i);

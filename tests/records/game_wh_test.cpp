@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/number_format.h"
+#include "platform/record_files.h"
 #include "records/atomic_file.h"
 #include "tests/records/temp_folder.h"
 
@@ -86,6 +87,24 @@ TEST_F(GameWHTest, ShortOrMissingFilesAndClearingStartFromTheInitialValues) {
     none.RecordGame(50);   // a folder that is not there: ignored, kept in memory
     EXPECT_EQ(none.PayoutHistory[1], 50);
     EXPECT_FALSE(none.LastWriteOk());
+}
+
+// Where the records are held in memory (the simulator, the fuzz targets), "Clear Graph"
+// removes the file there: it used to go to the disk and leave the history to come back.
+TEST_F(GameWHTest, ClearingRemovesTheFileWhereTheRecordsAre) {
+    MemoryRecordFiles memory;
+    ScopedRecordFiles scope(&memory);
+    ASSERT_TRUE(memory.MakeFolders("/memory"));
+    const std::filesystem::path file = "/memory/history.txt";
+    {
+        TGameWH wh(s_, file);
+        wh.RecordGame(75);
+        ASSERT_TRUE(memory.IsFile(file));
+        wh.ClearHistory();
+        EXPECT_FALSE(memory.IsFile(file));
+    }
+    TGameWH again(s_, file);
+    EXPECT_EQ(again.PayoutHistory[1], 0) << "the cleared history stays cleared";
 }
 
 TEST_F(GameWHTest, RouletteChartShowsTheLastPlaysOldestFirst) {

@@ -337,6 +337,20 @@ TEST(HighScores, TheSubmissionCarriesItsFieldsInOrderEncoded) {
         << url;
 }
 
+// A stored server address may end in slashes (the ranking fuzz target found one): the
+// path follows the address once and the query still follows the path.
+TEST(HighScores, AServerAddressEndingInASlashSendsTheSamePath) {
+    Rig rig;
+    rig.hs->Identity.ServerUrl = "http://ranking.invalid//";
+    rig.s.Win = 2500;
+    rig.hs->CHS();
+    rig.reply = HttpReply{true, 200, "-<html>ok</html>", ""};
+    rig.hs->SSW();
+    ASSERT_EQ(rig.sent.size(), 1u);
+    EXPECT_EQ(RequestUrl(rig.sent[0]).rfind("http://ranking.invalid/vudezuz/raddhighscore4.php?GRC=", 0), 0u)
+        << RequestUrl(rig.sent[0]);
+}
+
 TEST(HighScores, AnEditedBestWinIsSentMarked) {
     Rig rig;
     rig.s.Win = 2500;

@@ -69,6 +69,10 @@ TEST(SimCommandLine, HelpAndArgumentErrors) {
         {"merge of a missing file", {"merge", "/nonexistent/part.json"}, 1, false, "cannot read '/nonexistent/part.json'"},
         {"one session", {"--games", "30", "--session-games", "0", "--threads", "1"}, 0, true, "one session each (1 start-ups)"},
         {"start-ups every 10 games", {"--games", "30", "--session-games", "10", "--threads", "1"}, 0, true, "(3 start-ups)"},
+        {"help names the books check", {"--help"}, 0, true, "3 the books differ"},
+        {"the books checked across start-ups",
+         {"--games", "40", "--session-games", "15", "--threads", "2", "--auto-double", "5", "--check-books"}, 0, false,
+         "the books were exact after each of 40 games"},
     };
     for (const CliCase& c : cases) Check(c);
 }

@@ -21,6 +21,7 @@
 #include "platform/atomic_file.h"
 #include "records/locale_format.h"
 #include "tools/sim/sim_arguments.h"
+#include "tools/sim/sim_books.h"
 #include "tools/sim/sim_output.h"
 #include "tools/sim/sim_plot.h"
 #include "tools/sim/sim_run.h"
@@ -207,6 +208,8 @@ int main(int argc, char** argv) {
     plan.sessionGames = args.sessionGames;
     plan.folder = folder;
     plan.inMemory = ownFolder;
+    plan.checkBooks = args.checkBooks;
+    plan.game.randomOptions = args.randomOptions;
     // Millions of saves need no protection against a power cut.
     tresmont::ScopedNonDurableWrites nonDurable;
     std::optional<ProgressBar> bar;
@@ -218,6 +221,10 @@ int main(int argc, char** argv) {
     tresmont::RunResult run;
     try {
         run = tresmont::PlayRun(plan);
+    } catch (const tresmont::BooksError& e) {
+        bar.reset();
+        std::fprintf(stderr, "tresmont-sim: %s\n", e.what());
+        return 3;
     } catch (const std::exception& e) {
         return Fail(std::string("cannot play: ") + e.what());
     }
@@ -238,6 +245,12 @@ int main(int argc, char** argv) {
     const std::string out = args.json ? tresmont::ReportJson(header, run.report) : tresmont::ReportText(header, run.report);
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);
+    if (args.randomOptions)
+        std::fprintf(stderr, "tresmont-sim: %lld random option and bank changes\n",
+                     static_cast<long long>(run.optionChanges));
+    if (args.checkBooks)
+        std::fprintf(stderr, "tresmont-sim: the books were exact after each of %lld games\n",
+                     static_cast<long long>(run.gamesChecked));
     int status = 0;
     if (!args.plot.empty() && !Plot(header, run.report, args.plot, argc, argv)) status = 1;
     // A folder of our own making is only scaffolding: the report is the result.

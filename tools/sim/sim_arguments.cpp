@@ -81,6 +81,14 @@ SimArguments ParseSimArguments(const std::vector<std::string>& args) {
             r.noFeatures = true;
             continue;
         }
+        if (a == "--random-options") {
+            r.randomOptions = true;
+            continue;
+        }
+        if (a == "--check-books") {
+            r.checkBooks = true;
+            continue;
+        }
         if (a == "--no-progress") {
             r.progress = false;
             continue;
@@ -142,7 +150,7 @@ std::string SimUsageText() {
         "usage: tresmont-sim [--games N] [--payout-mode M] [--bet-per-line B] [--seed S]\n"
         "                    [--store DIR] [--no-features] [--auto-double C] [--auto-roulette R]\n"
         "                    [--threads T] [--session-games G] [--shard I/N] [--plot FILE.png]\n"
-        "                    [--no-progress] [--json]\n"
+        "                    [--random-options] [--check-books] [--no-progress] [--json]\n"
         "       tresmont-sim merge [--json] [--plot FILE.png] REPORT.json...\n"
         "\n"
         "Plays paid games of Tresmont through the game's own cycle, on virtual time with\n"
@@ -172,6 +180,19 @@ std::string SimUsageText() {
         "  --shard I/N       play part I (0 to N-1) of the run only: the streams K with K mod N = I;\n"
         "                    give every part the same --threads and merge their --json reports\n"
         "  --plot FILE.png   draw the win distribution and the running return with its 95% band\n"
+        "  --random-options  about one game in 20, change something between games as a player\n"
+        "                    would: the payout mode, the bet, ultrafast play, the win counter,\n"
+        "                    the reel speed, the feature timer, autoplay off after a feature,\n"
+        "                    wins in dollars, the bank (F10, key B, \"Bank Excess Credits\"), or\n"
+        "                    the automatic gamble's choice (with both --auto-double and\n"
+        "                    --auto-roulette, which of the two plays);\n"
+        "                    drawn from the seed, so the same seed makes the same changes.\n"
+        "                    Every start-up begins from --payout-mode and --bet-per-line\n"
+        "  --check-books     after every game, check that the player's money (credits, bank and\n"
+        "                    the win on the meter) is the start plus everything won minus\n"
+        "                    everything bet, in the profile's lifetime and session totals too,\n"
+        "                    and across the session restarts; stop at the first difference\n"
+        "                    with the game and the fields (exit status 3)\n"
         "  --no-progress     no progress bar (there is one on a terminal for runs over a second)\n"
         "  --no-features     disallow the features for the whole run: the base game alone\n"
         "  --auto-double C   after every feature, the automatic card double-up of its win:\n"
@@ -196,7 +217,8 @@ std::string SimUsageText() {
         "games add to them, and so will the bonuses still to come.\n"
         "\n"
         "Exit status: 0 done, 1 the store folder cannot be made or written (or a report to merge\n"
-        "cannot be read, or the plot cannot be written), 2 a wrong argument.\n";
+        "cannot be read, or the plot cannot be written), 2 a wrong argument, 3 the books differ\n"
+        "(--check-books).\n";
 }
 
 }  // namespace tresmont

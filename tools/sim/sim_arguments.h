@@ -27,6 +27,8 @@ struct SimArguments {
     int64_t sessionGames = 1000;
     std::string plot;      // a PNG file to draw the report into
     bool progress = true;  // a progress bar when standard error is a terminal
+    bool checkBooks = false;  // the money checked after every game
+    bool randomOptions = false;  // options and the bank changed at random between games
     std::vector<std::string> mergeFiles;  // the JSON reports of `merge`
     std::string error;   // for Action::Error: names the argument and what is allowed
 };

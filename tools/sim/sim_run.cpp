@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/record_files.h"
+#include "tools/sim/sim_books.h"
+#include "tools/sim/sim_options.h"
 
 namespace tresmont {
 
@@ -55,6 +57,8 @@ struct StreamResult {
     SimReport report;
     int64_t gamesBefore = 0;
     bool written = true;
+    int64_t gamesChecked = 0;
+    int64_t optionChanges = 0;
 };
 
 StreamResult PlayStream(const RunPlan& plan, int stream, std::atomic<int64_t>& played) {
@@ -66,11 +70,13 @@ StreamResult PlayStream(const RunPlan& plan, int stream, std::atomic<int64_t>& p
     MemoryRecordFiles memory;
     std::optional<ScopedRecordFiles> scope;
     if (plan.inMemory) scope.emplace(&memory);
+    SimBooks books(stream);
 
     for (int64_t session = 0; left > 0; ++session) {
         SimOptions options = plan.game;
         options.seed = StreamSeed(plan.game.seed, stream, session);
         options.storeFolder = StreamFolder(plan, stream);
+        if (plan.checkBooks) options.books = &books;
         // A real start-up on the records the last session saved as it closed.
         Simulator sim(options, &out.report);
         if (session == 0) out.gamesBefore = sim.State().GamesPlayed - 1;
@@ -83,8 +89,11 @@ StreamResult PlayStream(const RunPlan& plan, int stream, std::atomic<int64_t>& p
             played.fetch_add(chunk, std::memory_order_relaxed);
         }
         sim.Close();
+        if (const RandomOptionChanges* changes = sim.OptionChanges())
+            for (int64_t n : changes->Counts()) out.optionChanges += n;
     }
     if (plan.inMemory && plan.writeAtEnd) out.written = memory.WriteToDisk();
+    if (plan.checkBooks) out.gamesChecked = books.Games();
     return out;
 }
 
@@ -142,6 +151,8 @@ RunResult PlayRun(const RunPlan& plan) {
         run.report.Merge(r.report);
         run.gamesBefore += r.gamesBefore;
         run.recordsWritten = run.recordsWritten && r.written;
+        run.gamesChecked += r.gamesChecked;
+        run.optionChanges += r.optionChanges;
     }
     run.report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;

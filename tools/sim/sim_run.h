@@ -31,12 +31,17 @@ struct RunPlan {
     // Called about ten times a second (from a thread of its own) with the paid games
     // played so far, and once at the end.
     std::function<void(int64_t played, int64_t total)> progress;
+    // Keeps each stream's books across its sessions and stops at the first difference
+    // (PlayRun throws the BooksError).
+    bool checkBooks = false;
 };
 
 struct RunResult {
     SimReport report;
     int64_t gamesBefore = 0;      // games the records had seen before this run
     bool recordsWritten = true;   // the in-memory records reached the disk at the end
+    int64_t gamesChecked = 0;     // paid games whose books were checked
+    int64_t optionChanges = 0;    // random option and bank changes made (randomOptions)
 };
 
 uint64_t StreamSeed(uint64_t runSeed, int stream, int64_t session);

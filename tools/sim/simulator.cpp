@@ -12,6 +12,8 @@
 #include "platform/settings_store.h"
 #include "records/file_names.h"
 #include "records/profile_store.h"
+#include "tools/sim/sim_books.h"
+#include "tools/sim/sim_options.h"
 
 namespace tresmont {
 
@@ -72,7 +74,9 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
           roles.Features = *hooks_;
           return std::make_unique<Machine>(host_, *hooks_, options.seed, roles);
       }()),
-      report_(into ? into : &ownReport_) {
+      report_(into ? into : &ownReport_),
+      books_(options.books),
+      afterGame_(options.afterGameForTesting) {
     hooks_->state = &state_;
     ++report_->sessions;
     if (options.storeFolder) {
@@ -136,6 +140,11 @@ Simulator::Simulator(const SimOptions& options, SimReport* into)
         gamble_->Record.AutoRouletteOn = 1;
         gamble_->Record.AutoRouletteIndex = *options.autoRoulette;
     }
+    if (options.randomOptions && store_) {
+        randomOptions_ = std::make_unique<RandomOptionChanges>(options.seed, state_, *credits_, eval_, *store_, *profile_);
+        randomOptions_->SetAutoGambles(gamble_.get(), options.autoDouble.has_value(), options.autoRoulette.has_value());
+    }
+    if (books_) books_->OpenSession(state_);
 }
 
 void Simulator::AutoGamble() {
@@ -170,8 +179,16 @@ void Simulator::PlayOne() {
     const int64_t roundsBefore = jackpotRound_->RoundsPlayed();
     const double jackpotAtStartBefore = jackpotRound_->JackpotAtStartTotal();
     const double jackpotInVaultBefore = jackpotInVault_;
+    if (randomOptions_) randomOptions_->BetweenGames();
+    // What a paid game takes, worked out apart from the booking it checks.
+    const double expectedBet = static_cast<double>(s.LinesPlayed) * std::min(s.BetPerLine, kMaxPaidBetPerLine);
     hooks_->baseNoted = false;
     cycle_->Prestartgame();
+    ++sessionGames_;
+    const bool played = s.GamesPlayed != gamesBefore;
+    const double won = played ? s.Win : 0;
+    if (afterGame_) afterGame_(s, sessionGames_);
+    if (books_) books_->AfterGame(s, played ? expectedBet : 0, won);
     const double bet = s.LifetimeBet - betBefore;
     // Without the trigger step (features disallowed) the whole win is the paid game's.
     const double baseWin = hooks_->baseNoted ? hooks_->baseWin : s.Win;
@@ -225,6 +242,7 @@ void Simulator::Close() {
     state_.ShuttingDown = true;
     credits_->BookPendingWin();
     if (profile_) profile_->SPP();
+    if (books_) books_->AfterClose(state_);
 }
 
 }  // namespace tresmont

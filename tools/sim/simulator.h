@@ -21,6 +21,8 @@
 namespace tresmont {
 
 class ProfileStore;
+class SimBooks;
+class RandomOptionChanges;
 class SettingsStore;
 class TCashDiamondFeature;
 class TCVFeature;
@@ -45,6 +47,18 @@ struct SimOptions {
     std::optional<int> autoDouble;
     std::optional<int> autoRoulette;
     bool AutoGambleSet() const { return autoDouble.has_value() || autoRoulette.has_value(); }
+
+    // Now and then between games an option or the bank changes at random, as a player
+    // would change them (RandomOptionChanges; needs a store folder). Every session starts
+    // from the options above all the same.
+    bool randomOptions = false;
+
+    // The books this session keeps (SimBooks; none when not given). They stop the run
+    // with a BooksError at the first difference.
+    SimBooks* books = nullptr;
+    // Test seam: runs after every paid game, before the books look, with the number of
+    // the session's game; a test books something wrong here to see the check catch it.
+    std::function<void(MachineState&, int64_t game)> afterGameForTesting;
 };
 
 // Plays paid games through the game's own cycle (spin request, regeneration schedule,
@@ -74,6 +88,8 @@ public:
     // The end of a feature: the automatic gamble of its win, counted in the report.
     void AutoGamble();
     TGamble& Gamble() { return *gamble_; }
+    // The random option changes of --random-options; null without them.
+    const RandomOptionChanges* OptionChanges() const { return randomOptions_.get(); }
 
 private:
     class Hooks;
@@ -109,6 +125,10 @@ private:
     SimReport ownReport_;
     SimReport* report_;
     int64_t losingStreak_ = 0;
+    SimBooks* books_ = nullptr;
+    std::unique_ptr<RandomOptionChanges> randomOptions_;
+    std::function<void(MachineState&, int64_t)> afterGame_;
+    int64_t sessionGames_ = 0;
 };
 
 }  // namespace tresmont
