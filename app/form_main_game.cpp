@@ -15,6 +15,7 @@
 #include "gamble/gamble_drawing.h"
 #include "jackpots/bb.h"
 #include "platform/atomic_file.h"
+#include "platform/clock_seed.h"
 #include "platform/logging_audio.h"
 #include "platform/settings_store.h"
 #include "presentation/feature_view.h"

@@ -27,6 +27,7 @@
 #include "presentation/display.h"
 #include "records/file_names.h"
 #include "records/game_definition.h"
+#include "records/locale_format.h"
 #include "records/player_folder.h"
 #include "records/store_folder.h"
 
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
         case tresmont::CommandLine::Action::Play:
             break;
     }
+    // Money and numbers as the player's locale writes them; the engine reads no locale.
+    tresmont::SetCurrentFormatSettings(tresmont::FormatSettingsFromLocale(""));
     const std::vector<std::string>& args = commandLine.gameArgs;
     const std::string programPath = ProgramPath(argv[0]);
 

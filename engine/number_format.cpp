@@ -1,17 +1,12 @@
 #include "engine/number_format.h"
 
-#include <climits>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 
-#if defined(__GLIBC__)
-#include <langinfo.h>
-#include <locale.h>
-#endif
 
 namespace tresmont {
 
@@ -94,8 +89,10 @@ Conversion FindConversion(std::string_view f) {
 // to `decimals` places. The value is first taken to 18 significant digits, which is
 // how the original formatter saw a double.
 void RoundedDigits(double a, int decimals, std::string& intPart, std::string& frac) {
+    // to_chars, unlike printf, writes the same text whatever the process locale says the
+    // decimal point is.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", a);
+    *std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 17).ptr = '\0';
     std::string sig;
     sig += buf[0];
     const char* dot = std::strchr(buf, '.');
@@ -186,48 +183,13 @@ std::string Convert(const Conversion& c, double value, const FormatSettings& s) 
     return negative ? "-" + body : body;
 }
 
+// The US look until whoever starts the game hands in the player's settings.
 FormatSettings& Current() {
-    static FormatSettings settings = FormatSettingsFromLocale("");
+    static FormatSettings settings;
     return settings;
 }
 
 }  // namespace
-
-FormatSettings FormatSettingsFromLocale(const char* localeName) {
-    FormatSettings s;
-#if defined(__GLIBC__)
-    locale_t loc = newlocale(LC_ALL_MASK, localeName ? localeName : "", static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0)) return s;
-    auto text = [&](nl_item item) -> std::string {
-        const char* t = nl_langinfo_l(item, loc);
-        return t ? std::string(t) : std::string();
-    };
-    // A flag the locale leaves open reads as CHAR_MAX.
-    auto flag = [&](nl_item item, int fallback) -> int {
-        const char* t = nl_langinfo_l(item, loc);
-        if (!t) return fallback;
-        const int v = static_cast<signed char>(t[0]);
-        return (v < 0 || v == CHAR_MAX) ? fallback : v;
-    };
-    if (std::string v = text(__CURRENCY_SYMBOL); !v.empty()) s.CurrencyString = v;
-    if (std::string v = text(THOUSEP); !v.empty()) s.ThousandSeparator = v;
-    else if (std::string m = text(__MON_THOUSANDS_SEP); !m.empty()) s.ThousandSeparator = m;
-    if (std::string v = text(RADIXCHAR); !v.empty()) s.DecimalSeparator = v;
-    if (std::string v = text(__NEGATIVE_SIGN); !v.empty()) s.NegativeSign = v;
-    s.CurrencyPrecedes = flag(__P_CS_PRECEDES, 1) != 0;
-    s.CurrencySpace = flag(__P_SEP_BY_SPACE, 0) == 1;
-    s.NegCurrencyPrecedes = flag(__N_CS_PRECEDES, s.CurrencyPrecedes ? 1 : 0) != 0;
-    s.NegCurrencySpace = flag(__N_SEP_BY_SPACE, s.CurrencySpace ? 1 : 0) == 1;
-    const int pos = flag(__N_SIGN_POSN, 1);
-    s.NegSignPosition = pos <= 4 ? pos : 1;
-    freelocale(loc);
-#else
-    (void)localeName;
-#endif
-    // A separator that equals the decimal point would make amounts unreadable.
-    if (s.ThousandSeparator == s.DecimalSeparator) s.ThousandSeparator = s.DecimalSeparator == "," ? "." : ",";
-    return s;
-}
 
 const FormatSettings& CurrentFormatSettings() { return Current(); }
 
@@ -251,8 +213,9 @@ std::string FloatToStr(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string t = buf;
+    std::string t(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr);
+    for (char& c : t)
+        if (c == 'e') c = 'E';
     const size_t e = t.find('E');
     if (e == std::string::npos) return t;
     // "1E+20" -> "1E20", "1.5E-05" -> "1.5E-5"

@@ -5,8 +5,9 @@
 
 namespace tresmont {
 
-// How numbers and money look to this player. Taken once from the user's locale; every
-// field the locale leaves empty falls back to the US look ("$", ",", ".").
+// How numbers and money look to this player. The engine reads no locale: the program
+// hands in the user's (FormatSettingsFromLocale, records/locale_format.h); every field
+// left empty falls back to the US look ("$", ",", ".").
 struct FormatSettings {
     std::string CurrencyString = "$";
     std::string ThousandSeparator = ",";
@@ -23,12 +24,8 @@ struct FormatSettings {
     std::string NegativeSign = "-";
 };
 
-// Reads the settings of a named locale ("" = the user's environment). Never fails:
-// an unknown locale gives the fallbacks.
-FormatSettings FormatSettingsFromLocale(const char* localeName = "");
-
-// The settings every format below uses by default: the user's locale, read on first
-// use. Tests and the start-up code may replace them.
+// The settings every format below uses by default: the US look until the start-up code
+// (the program, the simulator, a test) hands in others.
 const FormatSettings& CurrentFormatSettings();
 void SetCurrentFormatSettings(const FormatSettings& settings);
 

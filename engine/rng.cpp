@@ -1,7 +1,5 @@
 #include "engine/rng.h"
 
-#include <chrono>
-
 namespace tresmont {
 
 namespace {
@@ -16,11 +14,6 @@ uint64_t SplitMix64(uint64_t& x) {
 void FastRng::Seed(uint64_t seed) {
     uint64_t x = seed;
     for (auto& s : s_) s = SplitMix64(x);
-}
-
-uint64_t ClockSeed() {
-    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace tresmont

@@ -57,7 +57,4 @@ private:
     uint64_t s_[4];
 };
 
-// A seed from the clock, for a production start without --seed.
-uint64_t ClockSeed();
-
 }  // namespace tresmont

@@ -1,6 +1,7 @@
 #include "features/vault_tables.h"
 
 #include "records/atomic_file.h"
+#include "records/record_codec.h"
 
 namespace tresmont {
 
@@ -36,25 +37,27 @@ void DealBank(SafeBank& bank, int32_t balance, const TierTable& prices, const Ti
     set(bank[1 + rng.Random(kSafesPerBank)], 1);
 }
 
+namespace {
+template <class Io, class R>
+void VaultFields(Io& io, R& r) {
+    io.Int32(0, r.ShownBalance);
+    io.Int32(4, r.Reserved);
+}
+}  // namespace
+
 std::array<uint8_t, VaultRecord::kSize> VaultRecord::Encode() const {
     std::array<uint8_t, kSize> b{};
-    const auto shown = static_cast<uint32_t>(ShownBalance);
-    const auto reserved = static_cast<uint32_t>(Reserved);
-    for (int i = 0; i < 4; ++i) {
-        b[i] = static_cast<uint8_t>(shown >> (8 * i));
-        b[4 + i] = static_cast<uint8_t>(reserved >> (8 * i));
-    }
+    FieldSaver saver(b);
+    VaultFields(saver, *this);
     return b;
 }
 
 std::optional<VaultRecord> VaultRecord::Decode(std::span<const uint8_t> bytes) {
     if (bytes.size() < kSize) return std::nullopt;
-    uint32_t shown = 0, reserved = 0;
-    for (int i = 0; i < 4; ++i) {
-        shown |= static_cast<uint32_t>(bytes[i]) << (8 * i);
-        reserved |= static_cast<uint32_t>(bytes[4 + i]) << (8 * i);
-    }
-    return VaultRecord{static_cast<int32_t>(shown), static_cast<int32_t>(reserved)};
+    VaultRecord r;
+    FieldLoader loader(bytes);
+    VaultFields(loader, r);
+    return r;
 }
 
 VaultFileRead ReadVaultFile(const std::filesystem::path& file) {

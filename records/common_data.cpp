@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "records/file_names.h"
+#include "records/record_codec.h"
 
 namespace tresmont {
 
@@ -24,43 +25,34 @@ void TCommonData::SetDefaults() {
     HighScorePending = false;
 }
 
+namespace {
+template <class Io, class C>
+void CommonFields(Io& io, C& c) {
+    io.Bool(0, c.ShowWinsInDollars);
+    // The name keeps only the characters actually present, never more than 30.
+    io.Text(1, TCommonData::kPlayerNameMax, c.PlayerName);
+    io.Bool(32, c.FastBars);
+    io.Byte(33, c.Reserved33);
+    io.Bool(34, c.AutoplayOffAfterFeature);
+    io.Bool(35, c.ShowMainMenu);
+    io.Bool(36, c.AnimateSunDisk);
+    io.Byte(37, c.Reserved37);
+    io.Byte(38, c.Reserved38);
+    io.Bool(39, c.ForceFullScreen);
+    io.Bool(40, c.HighScorePending);
+}
+}  // namespace
+
 std::array<uint8_t, TCommonData::kSize> TCommonData::Encode() const {
     std::array<uint8_t, kSize> b{};
-    b[0] = ShowWinsInDollars ? 1 : 0;
-    const size_t length = std::min(PlayerName.size(), kPlayerNameMax);
-    b[1] = static_cast<uint8_t>(length);
-    std::copy_n(PlayerName.begin(), length, b.begin() + 2);
-    b[32] = FastBars ? 1 : 0;
-    b[33] = Reserved33;
-    b[34] = AutoplayOffAfterFeature ? 1 : 0;
-    b[35] = ShowMainMenu ? 1 : 0;
-    b[36] = AnimateSunDisk ? 1 : 0;
-    b[37] = Reserved37;
-    b[38] = Reserved38;
-    b[39] = ForceFullScreen ? 1 : 0;
-    b[40] = HighScorePending ? 1 : 0;
+    FieldSaver saver(b);
+    CommonFields(saver, *this);
     return b;
 }
 
 void TCommonData::Decode(std::span<const uint8_t> bytes) {
-    const size_t n = std::min(bytes.size(), kSize);
-    auto has = [&](size_t offset) { return offset < n; };
-    if (has(0)) ShowWinsInDollars = bytes[0] != 0;
-    if (has(1)) {
-        // The name keeps only the characters actually present, never more than 30.
-        const size_t available = n > 2 ? std::min(n - 2, kPlayerNameMax) : 0;
-        const size_t length = std::min<size_t>(bytes[1], available);
-        PlayerName.assign(reinterpret_cast<const char*>(bytes.data() + 2), length);
-    }
-    if (has(32)) FastBars = bytes[32] != 0;
-    if (has(33)) Reserved33 = bytes[33];
-    if (has(34)) AutoplayOffAfterFeature = bytes[34] != 0;
-    if (has(35)) ShowMainMenu = bytes[35] != 0;
-    if (has(36)) AnimateSunDisk = bytes[36] != 0;
-    if (has(37)) Reserved37 = bytes[37];
-    if (has(38)) Reserved38 = bytes[38];
-    if (has(39)) ForceFullScreen = bytes[39] != 0;
-    if (has(40)) HighScorePending = bytes[40] != 0;
+    FieldLoader loader(bytes.first(std::min(bytes.size(), kSize)));
+    CommonFields(loader, *this);
 }
 
 void TCommonData::Exchange(std::string_view keyPath, std::string_view valueName, bool write, bool read) {

@@ -1,26 +1,23 @@
 #include "records/game_wh.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "engine/number_format.h"
 #include "records/atomic_file.h"
+#include "records/record_codec.h"
 #include "records/teledyne.h"
 
 namespace tresmont {
 
 namespace {
 
-void PutDouble(std::vector<uint8_t>& out, double v) {
-    const auto bits = std::bit_cast<uint64_t>(v);
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
-}
-
-double GetDouble(const uint8_t* p) {
-    uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(p[i]) << (8 * i);
-    return std::bit_cast<double>(bits);
+// The file: the payout percentages, then the feature marks, newest first (entry 1).
+template <class Io, class W>
+void HistoryFields(Io& io, W& wh) {
+    for (size_t i = 0; i < TGameWH::kGames; ++i) io.Double(i * sizeof(double), wh.PayoutHistory[i + 1]);
+    for (size_t i = 0; i < TGameWH::kGames; ++i)
+        io.Double((TGameWH::kGames + i) * sizeof(double), wh.FeatureMarks[i + 1]);
 }
 
 // An amount in credits, or in dollars at the credit value.
@@ -124,20 +121,15 @@ void TGameWH::Load() {
     if (file_.empty()) return;
     const auto bytes = ReadFilePrefix(file_, kFileSize);
     if (!bytes) return;
-    const size_t n = bytes->size() / sizeof(double);
-    for (size_t i = 0; i < n; ++i) {
-        const double v = GetDouble(bytes->data() + i * sizeof(double));
-        if (i < kGames) PayoutHistory[i + 1] = v;
-        else FeatureMarks[i - kGames + 1] = v;
-    }
+    FieldLoader loader(*bytes);
+    HistoryFields(loader, *this);
 }
 
 void TGameWH::Write() {
     if (file_.empty()) return;
-    std::vector<uint8_t> out;
-    out.reserve(kFileSize);
-    for (int i = 1; i <= kGames; ++i) PutDouble(out, PayoutHistory[i]);
-    for (int i = 1; i <= kGames; ++i) PutDouble(out, FeatureMarks[i]);
+    std::vector<uint8_t> out(kFileSize);
+    FieldSaver saver(out);
+    HistoryFields(saver, *this);
     lastWriteOk_ = WriteFileAtomic(file_, out);
 }
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
+#include <optional>
 #include <ctime>
 
 #include "platform/atomic_file.h"
 #include "records/file_names.h"
+#include "records/record_codec.h"
 #include "records/ranking_protocol.h"
 
 namespace tresmont {
@@ -22,34 +23,25 @@ constexpr size_t kTokenTextOffset = 4;
 constexpr size_t kTokenTailOffset = 50;
 constexpr size_t kTableRecord = 16;
 
-void PutDouble(uint8_t* at, double v) {
-    uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) at[i] = static_cast<uint8_t>(bits >> (8 * i));
-}
-
-double GetDouble(const uint8_t* at) {
-    uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(at[i]) << (8 * i);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-void PutShortString(uint8_t* at, size_t max, std::string_view text) {
-    const size_t n = std::min(max, text.size());
-    at[0] = static_cast<uint8_t>(n);
-    std::memcpy(at + 1, text.data(), n);
-}
-
-std::string GetShortString(std::span<const uint8_t> bytes, size_t offset, size_t max) {
-    if (offset >= bytes.size()) return {};
-    const size_t n = std::min<size_t>({bytes[offset], max, bytes.size() - offset - 1});
-    return std::string(reinterpret_cast<const char*>(bytes.data() + offset + 1), n);
-}
-
 // A garbage table file must not put values into the table that compare strangely.
 double Sane(double v) { return std::isfinite(v) && v > 0 && v < 9.0e15 ? std::trunc(v) : 0; }
+
+// The table file: ten entries of 16 bytes, the largest first.
+template <class Io, class Table>
+void TableFields(Io& io, Table& entries) {
+    const auto sane = [](double v) { return std::optional(Sane(v)); };
+    for (size_t i = 0; i < entries.size(); ++i) {
+        io.Double(i * kTableRecord, entries[i].Value, sane);
+        io.Double(i * kTableRecord + 8, entries[i].Date, sane);
+    }
+}
+
+template <class Io, class H>
+void TokenFields(Io& io, H& h) {
+    io.Int32(0, h.TokenNumber);
+    io.Text(kTokenTextOffset, THighScores::kTokenTextMax, h.TokenText);
+    io.Text(kTokenTailOffset, THighScores::kTokenTailMax, h.TokenTail);
+}
 
 }  // namespace
 
@@ -106,19 +98,16 @@ void THighScores::InsertWin(double value) {
 void THighScores::LoadTable() {
     const auto bytes = ReadFilePrefix(tableFile_, kTableFileSize);
     if (!bytes) return;
-    const size_t records = std::min<size_t>(bytes->size() / kTableRecord, Entries.size());
-    for (size_t i = 0; i < records; ++i) {
-        const uint8_t* r = bytes->data() + i * kTableRecord;
-        Entries[i] = HighScoreEntry{Sane(GetDouble(r)), Sane(GetDouble(r + 8))};
-    }
+    // Only whole entries are taken; a file that ends inside one leaves it as it was.
+    const size_t whole = std::min<size_t>(bytes->size() / kTableRecord, Entries.size()) * kTableRecord;
+    FieldLoader loader(std::span<const uint8_t>(*bytes).first(whole));
+    TableFields(loader, Entries);
 }
 
 void THighScores::SaveTable() {
     std::array<uint8_t, kTableFileSize> bytes{};
-    for (size_t i = 0; i < Entries.size(); ++i) {
-        PutDouble(bytes.data() + i * kTableRecord, Entries[i].Value);
-        PutDouble(bytes.data() + i * kTableRecord + 8, Entries[i].Date);
-    }
+    FieldSaver saver(bytes);
+    TableFields(saver, Entries);
     WriteFileAtomic(tableFile_, bytes);
 }
 
@@ -162,21 +151,14 @@ void THighScores::CheckEpoch() {
 
 std::array<uint8_t, THighScores::kTokenRecordSize> THighScores::EncodeToken() const {
     std::array<uint8_t, kTokenRecordSize> b{};
-    const auto n = static_cast<uint32_t>(TokenNumber);
-    for (int i = 0; i < 4; ++i) b[static_cast<size_t>(i)] = static_cast<uint8_t>(n >> (8 * i));
-    PutShortString(b.data() + kTokenTextOffset, kTokenTextMax, TokenText);
-    PutShortString(b.data() + kTokenTailOffset, kTokenTailMax, TokenTail);
+    FieldSaver saver(b);
+    TokenFields(saver, *this);
     return b;
 }
 
 void THighScores::DecodeToken(std::span<const uint8_t> bytes) {
-    if (bytes.size() >= 4) {
-        uint32_t n = 0;
-        for (int i = 0; i < 4; ++i) n |= static_cast<uint32_t>(bytes[static_cast<size_t>(i)]) << (8 * i);
-        TokenNumber = static_cast<int32_t>(n);
-    }
-    if (bytes.size() > kTokenTextOffset) TokenText = GetShortString(bytes, kTokenTextOffset, kTokenTextMax);
-    if (bytes.size() > kTokenTailOffset) TokenTail = GetShortString(bytes, kTokenTailOffset, kTokenTailMax);
+    FieldLoader loader(bytes);
+    TokenFields(loader, *this);
 }
 
 void THighScores::WriteToken() {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <string>
+
+#include "records/record_codec.h"
 
 namespace tresmont {
 
@@ -12,19 +13,6 @@ namespace {
 
 // Whole credits beyond this are no longer exact in a double.
 constexpr double kMaxExactCredits = 9007199254740992.0;   // 2^53
-
-uint64_t LoadLe(const std::array<uint8_t, kTeleDyneSize>& b, size_t offset, int bytes) {
-    uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b[offset + static_cast<size_t>(i)];
-    return v;
-}
-
-void StoreLe(std::array<uint8_t, kTeleDyneSize>& b, size_t offset, uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        b[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(v & 0xff);
-        v >>= 8;
-    }
-}
 
 // A meter held in whole credits: a value that is not a number, or too large to be a
 // whole number of credits, takes the default; a fraction is rounded away.
@@ -67,25 +55,22 @@ bool PrintableShortString(const TeleDyne& r, size_t offset, size_t max) {
 
 }  // namespace
 
-int32_t TeleDyne::Int32(size_t offset) const { return static_cast<int32_t>(static_cast<uint32_t>(LoadLe(Bytes, offset, 4))); }
+// Offsets are the layout's constants, always inside the record; one outside it reads
+// as nothing rather than past the end.
+int32_t TeleDyne::Int32(size_t offset) const { return ByteReader(Bytes).Int32(offset).value_or(0); }
 
-void TeleDyne::SetInt32(size_t offset, int32_t value) { StoreLe(Bytes, offset, static_cast<uint32_t>(value), 4); }
+void TeleDyne::SetInt32(size_t offset, int32_t value) { ByteWriter(Bytes).Int32(offset, value); }
 
-double TeleDyne::Double(size_t offset) const { return std::bit_cast<double>(LoadLe(Bytes, offset, 8)); }
+double TeleDyne::Double(size_t offset) const { return ByteReader(Bytes).Double(offset).value_or(0.0); }
 
-void TeleDyne::SetDouble(size_t offset, double value) { StoreLe(Bytes, offset, std::bit_cast<uint64_t>(value), 8); }
+void TeleDyne::SetDouble(size_t offset, double value) { ByteWriter(Bytes).Double(offset, value); }
 
 std::string TeleDyne::ShortString(size_t offset, size_t max) const {
-    const size_t length = std::min<size_t>(Bytes[offset], max);
-    return std::string(reinterpret_cast<const char*>(Bytes.data() + offset + 1), length);
+    return ByteReader(Bytes).Text(offset, max).value_or(std::string());
 }
 
 void TeleDyne::SetShortString(size_t offset, size_t max, std::string_view text) {
-    const size_t length = std::min(text.size(), max);
-    Bytes[offset] = static_cast<uint8_t>(length);
-    std::copy_n(text.begin(), length, Bytes.begin() + static_cast<std::ptrdiff_t>(offset + 1));
-    std::fill(Bytes.begin() + static_cast<std::ptrdiff_t>(offset + 1 + length),
-              Bytes.begin() + static_cast<std::ptrdiff_t>(offset + 1 + max), uint8_t{0});
+    ByteWriter(Bytes).Text(offset, max, text);
 }
 
 void TeleDyne::Overlay(std::span<const uint8_t> bytes) {
@@ -150,123 +135,122 @@ void InitTeleDyne(TeleDyne& r, Rng& rng) {
     r.SetDouble(kAutoplayCutoff, 100000.0);
 }
 
-void TransferGameToDyne(const MachineState& s, TeleDyne& r) {
+namespace {
+
+// The profile's one layout: every mirrored and carried field of the machine at its
+// offset. The save stamps the version, the program's text and zero reserved words; the
+// load reads the version and the start counter as the file holds them and repairs the
+// rest afterwards (RepairLoaded).
+template <class Io, class S>
+void DyneFields(Io& io, S& s) {
     using namespace dyne;
-    r.SetInt32(kReserved0, 0);
-    r.SetShortString(kVersionText, kVersionTextMax, kProgramVersionText);
-    r.SetInt32(kReserved2024, 0);
-    r.SetInt32(kStartCounter, 0);
-    r.SetInt32(kProfileVersionAt, kProfileVersion);
-    r.SetShortString(kCardHistory, kCardHistoryMax, s.CardHistory);
-    r.SetDouble(kBank, s.Bank);
-    r.SetInt32(kDoubleUpsWon, s.DoubleUpsWon);
-    r.SetInt32(kDoubleUpsLost, s.DoubleUpsLost);
-    r.SetInt32(kCarried2095, s.Carried2095);
-    r.SetInt32(kFeaturesWon, s.FeaturesWon);
-    r.SetInt32(kGamesPlayed, s.GamesPlayed);
-    r.SetShortString(kPlayerNameShort, kPlayerNameShortMax, s.PlayerNameShort);
-    r.SetDouble(kCredits, s.Credits);
-    r.SetInt32(kBetPerLine, s.BetPerLine);
-    r.SetInt32(kReelSpeed, s.ReelSpeed);
-    r.SetInt32(kWinCounterOn, s.WinCounterOn);
-    r.SetInt32(kPlayWinMusic, s.PlayWinMusic);
-    r.SetInt32(kPlayFeatureMusic, s.PlayFeatureMusic);
-    r.SetInt32(kPlayVoiceovers, s.PlayVoiceovers);
-    r.SetInt32(kPlaySounds, s.PlaySounds);
-    r.SetInt32(kPlaySpinBeep, s.PlaySpinBeep);
-    r.SetInt32(kPlayScatterSounds, s.PlayScatterSounds);
-    r.SetInt32(kRunInWindow, s.RunInWindow);
-    r.SetInt32(kUltrafastMode, s.UltrafastMode);
-    r.SetInt32(kCarried7177, s.Carried7177);
-    r.SetInt32(kCarried7181, s.Carried7181);
-    r.SetInt32(kBestWinBetPerLine, s.BestWinBetPerLine);
-    r.SetInt32(kReserved7189, 0);
-    r.SetInt32(kLastFeatureGame, s.LastFeatureGame);
-    r.SetByte(kCarried7197, s.Carried7197);
-    r.SetDouble(kLifetimeBet, s.LifetimeBet);
-    r.SetDouble(kLifetimeNet, s.LifetimeNet);
-    r.SetDouble(kCarried7214, s.Carried7214);
-    r.SetDouble(kBestWin, s.BestWin);
-    r.SetShortString(kBestWinCheck, kTextMax, s.BestWinCheck);
-    r.SetShortString(kCarried7281, kTextMax, s.Carried7281);
-    r.SetInt32(kBestWinEpoch, s.BestWinEpoch);
-    r.SetShortString(kBestWinEpochText, kTextMax, s.BestWinEpochText);
-    r.SetShortString(kCarried7387, kTextMax, s.Carried7387);
-    r.SetShortString(kCarried7438, kTextMax, s.Carried7438);
+    const auto stamp = [](int32_t value) { return [value](int32_t) { return value; }; };
+    io.FixedInt32(kReserved0, 0);
+    io.FixedText(kVersionText, kVersionTextMax, kProgramVersionText);
+    io.FixedInt32(kReserved2024, 0);
+    io.Int32(kStartCounter, s.StartCounter, TakeAll{}, stamp(0));
+    io.Int32(kProfileVersionAt, s.ProfileVersion, TakeAll{}, stamp(kProfileVersion));
+    io.Text(kCardHistory, kCardHistoryMax, s.CardHistory);
+    io.Double(kBank, s.Bank);
+    io.Int32(kDoubleUpsWon, s.DoubleUpsWon);
+    io.Int32(kDoubleUpsLost, s.DoubleUpsLost);
+    io.Int32(kCarried2095, s.Carried2095);
+    io.Int32(kFeaturesWon, s.FeaturesWon);
+    io.Int32(kGamesPlayed, s.GamesPlayed);
+    io.Text(kPlayerNameShort, kPlayerNameShortMax, s.PlayerNameShort);
+    io.Double(kCredits, s.Credits);
+    io.Int32(kBetPerLine, s.BetPerLine);
+    io.Int32(kReelSpeed, s.ReelSpeed);
+    io.Int32(kWinCounterOn, s.WinCounterOn);
+    io.Int32(kPlayWinMusic, s.PlayWinMusic);
+    io.Int32(kPlayFeatureMusic, s.PlayFeatureMusic);
+    io.Int32(kPlayVoiceovers, s.PlayVoiceovers);
+    io.Int32(kPlaySounds, s.PlaySounds);
+    io.Int32(kPlaySpinBeep, s.PlaySpinBeep);
+    io.Int32(kPlayScatterSounds, s.PlayScatterSounds);
+    io.Int32(kRunInWindow, s.RunInWindow);
+    io.Int32(kUltrafastMode, s.UltrafastMode);
+    io.Int32(kCarried7177, s.Carried7177);
+    io.Int32(kCarried7181, s.Carried7181);
+    io.Int32(kBestWinBetPerLine, s.BestWinBetPerLine);
+    io.FixedInt32(kReserved7189, 0);
+    io.Int32(kLastFeatureGame, s.LastFeatureGame);
+    io.Byte(kCarried7197, s.Carried7197);
+    io.Double(kLifetimeBet, s.LifetimeBet);
+    io.Double(kLifetimeNet, s.LifetimeNet);
+    io.Double(kCarried7214, s.Carried7214);
+    io.Double(kBestWin, s.BestWin);
+    io.Text(kBestWinCheck, kTextMax, s.BestWinCheck);
+    io.Text(kCarried7281, kTextMax, s.Carried7281);
+    io.Int32(kBestWinEpoch, s.BestWinEpoch);
+    io.Text(kBestWinEpochText, kTextMax, s.BestWinEpochText);
+    io.Text(kCarried7387, kTextMax, s.Carried7387);
+    io.Text(kCarried7438, kTextMax, s.Carried7438);
     // A cut-off this low would stop autoplay at once; a NaN is no cut-off either.
-    r.SetDouble(kAutoplayCutoff, s.AutoplayCutoff > kAutoplayCutoffFloor ? s.AutoplayCutoff : kAutoplayCutoffReplacement);
-    r.SetShortString(kProgramPath, kProgramPathMax, s.ProgramPath);
-    r.SetInt32(kCarried7999, s.Carried7999);
-    r.SetInt32(kAutoCutoffFollowsBest, s.AutoCutoffFollowsBest);
-    r.SetInt32(kCarried8007, s.Carried8007);
-    r.SetInt32(kFeatureTimerSeconds, s.FeatureTimerSeconds);
-    r.SetInt32(kReserved8015, 0);
-    r.SetInt32(kPlayGrandpotSounds, s.PlayGrandpotSounds);
-    r.SetInt32(kFeatureLevel, s.FeatureLevel);
-    r.SetByte(kPlayLinkedJackpots, s.PlayLinkedJackpots ? 1 : 0);
+    io.Double(kAutoplayCutoff, s.AutoplayCutoff, TakeAll{},
+              [](double v) { return v > kAutoplayCutoffFloor ? v : kAutoplayCutoffReplacement; });
+    io.Text(kProgramPath, kProgramPathMax, s.ProgramPath);
+    io.Int32(kCarried7999, s.Carried7999);
+    io.Int32(kAutoCutoffFollowsBest, s.AutoCutoffFollowsBest);
+    io.Int32(kCarried8007, s.Carried8007);
+    io.Int32(kFeatureTimerSeconds, s.FeatureTimerSeconds);
+    io.FixedInt32(kReserved8015, 0);
+    io.Int32(kPlayGrandpotSounds, s.PlayGrandpotSounds);
+    io.Int32(kFeatureLevel, s.FeatureLevel);
+    io.Bool(kPlayLinkedJackpots, s.PlayLinkedJackpots);
+}
+
+// Values a damaged record could hold that would put nonsense on the meters are
+// replaced, in the order of the record (a rule may look at a field repaired before it).
+void RepairLoaded(const TeleDyne& r, MachineState& s) {
+    using namespace dyne;
+    const MachineState defaults;
+    if (!ValidCardHistory(s.CardHistory)) s.CardHistory = defaults.CardHistory;
+    s.Bank = WholeCredits(s.Bank, defaults.Bank);
+    s.DoubleUpsWon = Count(s.DoubleUpsWon);
+    s.DoubleUpsLost = Count(s.DoubleUpsLost);
+    s.FeaturesWon = Count(s.FeaturesWon);
+    s.GamesPlayed = Count(s.GamesPlayed);
+    if (!PrintableShortString(r, kPlayerNameShort, kPlayerNameShortMax)) s.PlayerNameShort = defaults.PlayerNameShort;
+    s.Credits = WholeCredits(s.Credits, defaults.Credits);
+    // 0 is repaired to 1 by the load; anything the ladder cannot reach takes the default.
+    if (s.BetPerLine < 0 || s.BetPerLine > 1000) s.BetPerLine = defaults.BetPerLine;
+    if (s.ReelSpeed < 1 || s.ReelSpeed > 20) s.ReelSpeed = defaults.ReelSpeed;
+    s.WinCounterOn = OnOff(s.WinCounterOn, defaults.WinCounterOn);
+    s.PlayWinMusic = OnOff(s.PlayWinMusic, defaults.PlayWinMusic);
+    s.PlayFeatureMusic = OnOff(s.PlayFeatureMusic, defaults.PlayFeatureMusic);
+    s.PlayVoiceovers = OnOff(s.PlayVoiceovers, defaults.PlayVoiceovers);
+    s.PlaySounds = OnOff(s.PlaySounds, defaults.PlaySounds);
+    s.PlaySpinBeep = OnOff(s.PlaySpinBeep, defaults.PlaySpinBeep);
+    s.PlayScatterSounds = OnOff(s.PlayScatterSounds, defaults.PlayScatterSounds);
+    s.RunInWindow = OnOff(s.RunInWindow, defaults.RunInWindow);
+    s.UltrafastMode = OnOff(s.UltrafastMode, defaults.UltrafastMode);
+    s.LastFeatureGame = Count(s.LastFeatureGame);
+    // The feature cannot have come after the last game played.
+    if (s.LastFeatureGame > s.GamesPlayed) s.LastFeatureGame = defaults.LastFeatureGame;
+    s.LifetimeBet = Total(s.LifetimeBet);
+    s.LifetimeNet = WholeCredits(s.LifetimeNet, defaults.LifetimeNet);
+    s.BestWin = Total(s.BestWin);
+    // Not a number fails the "greater than the floor" test like a low value does, and is
+    // replaced the same way; so is an infinite cut-off, which no meter could reach.
+    if (!(std::isfinite(s.AutoplayCutoff) && s.AutoplayCutoff > kAutoplayCutoffFloor))
+        s.AutoplayCutoff = kAutoplayCutoffReplacement;
+    s.AutoCutoffFollowsBest = OnOff(s.AutoCutoffFollowsBest, defaults.AutoCutoffFollowsBest);
+    if (s.FeatureTimerSeconds > kMaxFeatureTimerSeconds) s.FeatureTimerSeconds = defaults.FeatureTimerSeconds;
+    s.PlayGrandpotSounds = OnOff(s.PlayGrandpotSounds, defaults.PlayGrandpotSounds);
+}
+
+}  // namespace
+
+void TransferGameToDyne(const MachineState& s, TeleDyne& r) {
+    FieldSaver saver(r.Bytes);
+    DyneFields(saver, s);
 }
 
 void TransferDyneToGame(const TeleDyne& r, MachineState& s) {
-    using namespace dyne;
-    const MachineState defaults;
-    s.ProfileVersion = r.Int32(kProfileVersionAt);
-    s.StartCounter = r.Int32(kStartCounter);
-    s.CardHistory = r.ShortString(kCardHistory, kCardHistoryMax);
-    if (!ValidCardHistory(s.CardHistory)) s.CardHistory = defaults.CardHistory;
-    s.Bank = WholeCredits(r.Double(kBank), defaults.Bank);
-    s.DoubleUpsWon = Count(r.Int32(kDoubleUpsWon));
-    s.DoubleUpsLost = Count(r.Int32(kDoubleUpsLost));
-    s.Carried2095 = r.Int32(kCarried2095);
-    s.FeaturesWon = Count(r.Int32(kFeaturesWon));
-    s.GamesPlayed = Count(r.Int32(kGamesPlayed));
-    s.PlayerNameShort = PrintableShortString(r, kPlayerNameShort, kPlayerNameShortMax)
-                            ? r.ShortString(kPlayerNameShort, kPlayerNameShortMax)
-                            : defaults.PlayerNameShort;
-    s.Credits = WholeCredits(r.Double(kCredits), defaults.Credits);
-    // 0 is repaired to 1 by the load; anything the ladder cannot reach takes the default.
-    const int32_t bet = r.Int32(kBetPerLine);
-    s.BetPerLine = bet >= 0 && bet <= 1000 ? bet : defaults.BetPerLine;
-    const int32_t speed = r.Int32(kReelSpeed);
-    s.ReelSpeed = speed >= 1 && speed <= 20 ? speed : defaults.ReelSpeed;
-    s.WinCounterOn = OnOff(r.Int32(kWinCounterOn), defaults.WinCounterOn);
-    s.PlayWinMusic = OnOff(r.Int32(kPlayWinMusic), defaults.PlayWinMusic);
-    s.PlayFeatureMusic = OnOff(r.Int32(kPlayFeatureMusic), defaults.PlayFeatureMusic);
-    s.PlayVoiceovers = OnOff(r.Int32(kPlayVoiceovers), defaults.PlayVoiceovers);
-    s.PlaySounds = OnOff(r.Int32(kPlaySounds), defaults.PlaySounds);
-    s.PlaySpinBeep = OnOff(r.Int32(kPlaySpinBeep), defaults.PlaySpinBeep);
-    s.PlayScatterSounds = OnOff(r.Int32(kPlayScatterSounds), defaults.PlayScatterSounds);
-    s.RunInWindow = OnOff(r.Int32(kRunInWindow), defaults.RunInWindow);
-    s.UltrafastMode = OnOff(r.Int32(kUltrafastMode), defaults.UltrafastMode);
-    s.Carried7177 = r.Int32(kCarried7177);
-    s.Carried7181 = r.Int32(kCarried7181);
-    s.BestWinBetPerLine = r.Int32(kBestWinBetPerLine);
-    s.LastFeatureGame = Count(r.Int32(kLastFeatureGame));
-    // The feature cannot have come after the last game played.
-    if (s.LastFeatureGame > s.GamesPlayed) s.LastFeatureGame = defaults.LastFeatureGame;
-    s.Carried7197 = r.Byte(kCarried7197);
-    s.LifetimeBet = Total(r.Double(kLifetimeBet));
-    s.LifetimeNet = WholeCredits(r.Double(kLifetimeNet), defaults.LifetimeNet);
-    s.Carried7214 = r.Double(kCarried7214);
-    s.BestWin = Total(r.Double(kBestWin));
-    s.BestWinCheck = r.ShortString(kBestWinCheck, kTextMax);
-    s.Carried7281 = r.ShortString(kCarried7281, kTextMax);
-    s.BestWinEpoch = r.Int32(kBestWinEpoch);
-    s.BestWinEpochText = r.ShortString(kBestWinEpochText, kTextMax);
-    s.Carried7387 = r.ShortString(kCarried7387, kTextMax);
-    s.Carried7438 = r.ShortString(kCarried7438, kTextMax);
-    // Not a number fails the "greater than the floor" test like a low value does, and is
-    // replaced the same way; so is an infinite cut-off, which no meter could reach.
-    const double cutoff = r.Double(kAutoplayCutoff);
-    s.AutoplayCutoff = std::isfinite(cutoff) && cutoff > kAutoplayCutoffFloor ? cutoff : kAutoplayCutoffReplacement;
-    s.ProgramPath = r.ShortString(kProgramPath, kProgramPathMax);
-    s.Carried7999 = r.Int32(kCarried7999);
-    s.AutoCutoffFollowsBest = OnOff(r.Int32(kAutoCutoffFollowsBest), defaults.AutoCutoffFollowsBest);
-    s.Carried8007 = r.Int32(kCarried8007);
-    s.FeatureTimerSeconds = r.Int32(kFeatureTimerSeconds);
-    if (s.FeatureTimerSeconds > kMaxFeatureTimerSeconds) s.FeatureTimerSeconds = defaults.FeatureTimerSeconds;
-    s.PlayGrandpotSounds = OnOff(r.Int32(kPlayGrandpotSounds), defaults.PlayGrandpotSounds);
-    s.FeatureLevel = r.Int32(kFeatureLevel);
-    s.PlayLinkedJackpots = r.Byte(kPlayLinkedJackpots) != 0;
+    FieldLoader loader(r.Bytes);
+    DyneFields(loader, s);
+    RepairLoaded(r, s);
 }
 
 }  // namespace tresmont

@@ -12,7 +12,7 @@ build=${1:-build}
 shift || true
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git locales
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev libjpeg-dev libsdl2-dev libsdl2-mixer-dev libcurl4-openssl-dev
   libvorbis-dev libogg-dev libcpp-httplib-dev libsqlite3-dev espeak-ng sox festival festvox-us-slt-hts

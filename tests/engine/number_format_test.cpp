@@ -104,16 +104,6 @@ TEST(NumberFormat, OtherLocaleConventions) {
     EXPECT_EQ(FormatNumber("%-.0n", 1234567, wide), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567");
 }
 
-TEST(NumberFormat, LocaleWithoutItsOwnSymbolsFallsBackToDollarCommaPoint) {
-    for (const char* name : {"C", "POSIX", "no_SUCH.locale"}) {
-        const FormatSettings s = FormatSettingsFromLocale(name);
-        EXPECT_EQ(s.CurrencyString, "$") << name;
-        EXPECT_EQ(s.ThousandSeparator, ",") << name;
-        EXPECT_EQ(s.DecimalSeparator, ".") << name;
-        EXPECT_EQ(FormatNumber("%-.2m", -1234.5, s), "-$1,234.50") << name;
-    }
-}
-
 TEST(NumberFormat, CurrentSettingsCanBePinned) {
     const FormatSettings saved = CurrentFormatSettings();
     SetCurrentFormatSettings(Euro());

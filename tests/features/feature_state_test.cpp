@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <utility>
 #include <unistd.h>
 
 #include "features/feature_state.h"
+#include "tests/records/golden_bytes.h"
 
 namespace tresmont {
 namespace {
@@ -133,6 +136,37 @@ TEST_F(StateFile, AFailedWriteKeepsTheOldRecord) {
     FeatureStateRecord back;
     ASSERT_TRUE(LoadFeatureStateFile(file, back));
     EXPECT_EQ(back.Jackpot, 77777);
+}
+
+// The record's bytes, and what a load makes of damaged bytes, as they were when the
+// record moved onto the shared reader and writer.
+TEST(FeatureStateGolden, BytesDoNotMove) {
+    using ::tresmont::testing::Fingerprint;
+    using ::tresmont::testing::Garbage;
+    FeatureStateRecord r;
+    EXPECT_EQ(Fingerprint(r.Encode()), 0x5817597864c3dc93u) << "defaults";
+    r.Jackpot = 123456789012345;
+    r.Reserved = 0xAB;
+    r.PayoutMode = 2;
+    r.ShowMenuBar = 1;
+    EXPECT_EQ(Fingerprint(r.Encode()), 0x18c2240106fa790eu) << "played";
+    r.Jackpot = 12;
+    EXPECT_EQ(Fingerprint(r.Encode()), 0x66f3381c93e18da8u) << "below the floor";
+    // Three seeds for each length; the second holds a sound mode and menu-bar setting.
+    const std::pair<size_t, std::array<uint64_t, 3>> damage[] = {
+        {0, {0x5817597864c3dc93u, 0x5817597864c3dc93u, 0x5817597864c3dc93u}},
+        {13, {0x5817597864c3dc93u, 0x5817597864c3dc93u, 0x5817597864c3dc93u}},
+        {14, {0x6fa65c59485fe82eu, 0x65cdc9ca57dcd75cu, 0x06911b54ddbef7b2u}},
+        {20, {0xc8e27faada188753u, 0x73714dd2a2d9b1a3u, 0x20b6675aa2a70911u}}};
+    for (const auto& [size, expected] : damage) {
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            FeatureStateRecord d;
+            auto bytes = Garbage(size, seed * 100 + size);
+            if (seed == 2 && size >= 14) bytes[13] = 1, bytes[9] = 3, bytes[10] = bytes[11] = bytes[12] = 0;
+            d.Decode(bytes);
+            EXPECT_EQ(Fingerprint(d.Encode()), expected[seed - 1]) << "garbage of " << size << " seed " << seed;
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "features/vault_tables.h"
 #include "platform/record_files.h"
+#include "tests/records/golden_bytes.h"
 
 namespace tresmont {
 namespace {
@@ -135,6 +136,21 @@ TEST(SafePlaces, ClickAreasIncludeBothEdges) {
     EXPECT_FALSE(SafeContains(kSpinSafeX[1], kSafeY[1], 124, 200));
     EXPECT_FALSE(SafeContains(kSpinSafeX[1], kSafeY[1], 50, 278));
     EXPECT_FALSE(SafeContains(kSpinSafeX[1], kSafeY[1], 12, 200));
+}
+
+TEST(VaultGolden, DamagedBytesLoadAsBefore) {
+    using ::tresmont::testing::Fingerprint;
+    using ::tresmont::testing::Garbage;
+    const std::pair<size_t, uint64_t> damage[] = {
+        {0, 0}, {7, 0}, {8, 0x9d0c05724f51f8dau}, {12, 0x571ac29bf5eb512bu}};
+    for (const auto& [size, expected] : damage) {
+        const auto bytes = Garbage(size, size + 7);
+        const auto record = VaultRecord::Decode(bytes);
+        EXPECT_EQ(record.has_value(), size >= 8) << size;
+        if (record) {
+            EXPECT_EQ(Fingerprint(record->Encode()), expected) << "garbage of " << size;
+        }
+    }
 }
 
 }  // namespace

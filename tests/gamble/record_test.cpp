@@ -4,11 +4,13 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <utility>
 #include <unistd.h>
 
 #include "engine/rng.h"
 #include "gamble/gamble_history.h"
 #include "gamble/gamble_record.h"
+#include "tests/records/golden_bytes.h"
 
 namespace tresmont {
 namespace {
@@ -180,6 +182,25 @@ TEST(GambleHistory, TableTextsAndCharts) {
         {41, "Even/Odd"}, {44, "Even/Odd"}, {42, "Red/black"}, {43, "Red/black"}, {46, "0"}, {47, "00"},
         {48, ""}, {50, ""}, {0, ""}, {-3, ""}, {51, ""}};
     for (auto [bet, text] : bets) EXPECT_EQ(HistoryBetText(bet), text) << bet;
+}
+
+// The record's bytes, and what a load makes of damaged bytes, as they were when the
+// record moved onto the shared reader and writer.
+TEST(GambleRecordGolden, BytesDoNotMove) {
+    using ::tresmont::testing::Fingerprint;
+    using ::tresmont::testing::Garbage;
+    EXPECT_EQ(Fingerprint(EncodeGambleRecord(GambleRecord{})), 0xf3c8f368b54343d0u) << "defaults";
+    EXPECT_EQ(Fingerprint(EncodeGambleRecord(Sample())), 0x322d9e76307932a2u) << "sample";
+    const std::pair<size_t, uint64_t> damage[] = {
+        {0, 0x322d9e76307932a2u},     {3, 0x322d9e76307932a2u},     {130, 0xcf79b759b6983967u},
+        {135, 0xca7c8bd823a93f74u},   {8140, 0xfc7fa22e79d3aeccu},  {24136 + 41 * 3 + 7, 0x343252802dbcf73au},
+        {65136, 0x00a6ae2b6bfa1a7du}, {65199, 0xfaf83e69c8c1fbe9u}, {65200, 0x82255135ed6674bau},
+        {70000, 0xbaf3957cd60c4ed0u}};
+    for (const auto& [size, expected] : damage) {
+        GambleRecord r = Sample();
+        DecodeGambleRecord(Garbage(size, size), r);
+        EXPECT_EQ(Fingerprint(EncodeGambleRecord(r)), expected) << "garbage of " << size;
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "records/file_names.h"
 #include "records/game_definition.h"
 #include "records/high_scores.h"
+#include "records/locale_format.h"
 #include "records/store_folder.h"
 #include "server/ranking_server.h"
 #include "tools/shots/jackpot_shots.h"
@@ -227,6 +228,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The engine reads no locale; the pictures show money as the program would here.
+    tresmont::SetCurrentFormatSettings(tresmont::FormatSettingsFromLocale(""));
     QApplication app(argc, argv);
     Shots shots{QDir(QString::fromLocal8Bit(argv[1]))};
     if (!shots.dir.exists() && !QDir().mkpath(shots.dir.path())) {

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/atomic_file.h"
+#include "records/locale_format.h"
 #include "tools/sim/sim_arguments.h"
 #include "tools/sim/sim_books.h"
 #include "tools/sim/sim_output.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv) {
     }
 
     if (args.action == tresmont::SimArguments::Action::Merge) return Merge(args, argc, argv);
+    // The engine reads no locale; the simulator's games show money as the user's locale does.
+    tresmont::SetCurrentFormatSettings(tresmont::FormatSettingsFromLocale(""));
 
     // Without --store the records stay in memory and reach a fresh folder of their own
     // once at the end, so a simulation never touches a player's profile.
