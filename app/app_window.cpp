@@ -53,84 +53,93 @@ void AppWindow::Detach() {
     form_ = nullptr;
 }
 
-void AppWindow::Act(const char* caption, const Action& action) {
+void AppWindow::Act(MenuItem item, const Action& action) {
     // Items reach the controller through form_, which Detach clears: a menu that outlives
     // the game (or fires while it closes) does nothing.
-    if (form_) form_->RunEntry(caption, [&] { action(*form_); });
+    // The captions are string literals, so the view ends in a terminating zero.
+    if (form_) form_->RunEntry(Caption(item).data(), [&] { action(*form_); });
 }
 
-QAction* AppWindow::Item(QMenu* menu, const char* caption, Action action) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    connect(a, &QAction::triggered, this, [this, caption, action]() { Act(caption, action); });
-    items_.insert(QString::fromUtf8(caption), a);
+static QString CaptionText(MenuItem item) {
+    const std::string_view c = Caption(item);
+    return QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size()));
+}
+
+QAction* AppWindow::Item(QMenu* menu, MenuItem item, Action action) {
+    QAction* a = menu->addAction(CaptionText(item));
+    connect(a, &QAction::triggered, this, [this, item, action]() { Act(item, action); });
+    items_[MenuIndex(item)] = a;
+    return a;
+}
+
+// The items on the bar itself, hidden until the game shows them.
+QAction* AppWindow::TopItem(MenuItem item, const char* hint, Action action) {
+    QAction* a = menuBar()->addAction(CaptionText(item));
+    if (hint) a->setToolTip(QString::fromUtf8(hint));
+    connect(a, &QAction::triggered, this, [this, item, action] { Act(item, action); });
+    a->setVisible(false);
+    items_[MenuIndex(item)] = a;
     return a;
 }
 
 void AppWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
+    using M = MenuItem;
 
     QMenu* game = bar->addMenu(QStringLiteral("&Game"));
-    Item(game, "Start Autoplay          ", [](TFormMainGame& f) { f.MenuStartAutoplay(); })->setCheckable(true);
-    Item(game, "Pause &Game", [](TFormMainGame& f) { f.MenuPause(); });
-    Item(game, "&Bank Excess Credits", [](TFormMainGame& f) { f.MenuBankExcess(); });
-    Item(game, "E&xit", [](TFormMainGame& f) { f.EndProgram(); });
+    Item(game, M::StartAutoplay, [](TFormMainGame& f) { f.MenuStartAutoplay(); })->setCheckable(true);
+    Item(game, M::PauseGame, [](TFormMainGame& f) { f.MenuPause(); });
+    Item(game, M::BankExcessCredits, [](TFormMainGame& f) { f.MenuBankExcess(); });
+    Item(game, M::Exit, [](TFormMainGame& f) { f.EndProgram(); });
 
     QMenu* pays = bar->addMenu(QStringLiteral("&Pays"));
-    Item(pays, "&View Paytable", [](TFormMainGame&) {});
-    Item(pays, "&Show Paylines 1 - 5 ", [](TFormMainGame& f) { f.MenuShowPaylines(1, 5); });
-    Item(pays, "S&how Paylines 6 - 10           ", [](TFormMainGame& f) { f.MenuShowPaylines(6, 10); });
-    Item(pays, "Sho&w Paylines 11 - 15     ", [](TFormMainGame& f) { f.MenuShowPaylines(11, 15); });
-    Item(pays, "Show &Paylines 16 - 20", [](TFormMainGame& f) { f.MenuShowPaylines(16, 20); });
-    Item(pays, "Show &Paylines 21-25", [](TFormMainGame& f) { f.MenuShowPaylines(21, 25); })->setVisible(false);
-    Item(pays, "Show All Paylin&es", [](TFormMainGame& f) { f.MenuShowPaylines(1, 25); });
+    Item(pays, M::ViewPaytable, [](TFormMainGame&) {});
+    Item(pays, M::ShowPaylines1To5, [](TFormMainGame& f) { f.MenuShowPaylines(1, 5); });
+    Item(pays, M::ShowPaylines6To10, [](TFormMainGame& f) { f.MenuShowPaylines(6, 10); });
+    Item(pays, M::ShowPaylines11To15, [](TFormMainGame& f) { f.MenuShowPaylines(11, 15); });
+    Item(pays, M::ShowPaylines16To20, [](TFormMainGame& f) { f.MenuShowPaylines(16, 20); });
+    Item(pays, M::ShowPaylines21To25, [](TFormMainGame& f) { f.MenuShowPaylines(21, 25); })->setVisible(false);
+    Item(pays, M::ShowAllPaylines, [](TFormMainGame& f) { f.MenuShowPaylines(1, 25); });
 
     QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    Item(options, "&Game History and Settings", [](TFormMainGame& f) { f.MenuOpenConsole("Game Statistics"); });
-    Item(options, "Roulette Statistics", [](TFormMainGame& f) { f.MenuOpenConsole("Roulette Stats"); });
-    Item(options, "View my top 10 highscores", [](TFormMainGame& f) { f.MenuHighScores(); });
-    Item(options, "Play in Ultrafast Plus Mode", [](TFormMainGame& f) { f.MenuUltrafast(); })->setCheckable(true);
-    Item(options, "Wincounter On", [](TFormMainGame& f) { f.MenuWinCounter(); })->setCheckable(true);
-    Item(options, "&Hide Game Menus", [](TFormMainGame& f) { f.MenuHideGameMenus(); });
+    Item(options, M::GameHistoryAndSettings, [](TFormMainGame& f) { f.MenuOpenConsole("Game Statistics"); });
+    Item(options, M::RouletteStatistics, [](TFormMainGame& f) { f.MenuOpenConsole("Roulette Stats"); });
+    Item(options, M::ViewTopTen, [](TFormMainGame& f) { f.MenuHighScores(); });
+    Item(options, M::Ultrafast, [](TFormMainGame& f) { f.MenuUltrafast(); })->setCheckable(true);
+    Item(options, M::WinCounter, [](TFormMainGame& f) { f.MenuWinCounter(); })->setCheckable(true);
+    Item(options, M::HideGameMenus, [](TFormMainGame& f) { f.MenuHideGameMenus(); });
 
     QMenu* internet = bar->addMenu(QStringLiteral("&Internet"));
-    Item(internet, "&Send my high scores to online rankings     ", [](TFormMainGame& f) { f.MenuSendHighScores(); });
-    Item(internet, "&View my online high scores", [](TFormMainGame& f) { f.MenuViewOnlineScores(); });
+    Item(internet, M::SendHighScores, [](TFormMainGame& f) { f.MenuSendHighScores(); });
+    Item(internet, M::ViewOnlineScores, [](TFormMainGame& f) { f.MenuViewOnlineScores(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    Item(help, "Game Help", [](TFormMainGame& f) { f.MenuHelp(); });
-    Item(help, "About &Velmora", [](TFormMainGame& f) { f.MenuAbout(); });
+    Item(help, M::GameHelp, [](TFormMainGame& f) { f.MenuHelp(); });
+    Item(help, M::About, [](TFormMainGame& f) { f.MenuAbout(); });
 
-    bank_ = bar->addAction(QStringLiteral("Bank"));
+    bank_ = bar->addAction(CaptionText(M::Bank));
     connect(bank_, &QAction::triggered, this,
-            [this] { Act("Bank", [](TFormMainGame& f) { f.MenuOpenConsole("Game Statistics"); }); });
+            [this] { Act(M::Bank, [](TFormMainGame& f) { f.MenuOpenConsole("Game Statistics"); }); });
 
-    auto hiddenTop = [&](const char* caption, const char* hint, Action action) {
-        QAction* a = bar->addAction(QString::fromUtf8(caption));
-        if (hint) a->setToolTip(QString::fromUtf8(hint));
-        connect(a, &QAction::triggered, this, [this, caption, action] { Act(caption, action); });
-        a->setVisible(false);
-        items_.insert(QString::fromUtf8(caption), a);
-    };
-    hiddenTop("$", nullptr, [](TFormMainGame& f) { f.MenuBorrow(); });
-    hiddenTop("||", "Pause Game", [](TFormMainGame& f) { f.MenuPause(); });
-    hiddenTop("\u00B1", "Minimize game window", [this](TFormMainGame&) { showMinimized(); });
-    hiddenTop("H", nullptr, [](TFormMainGame& f) { f.MenuSendHighScores(); });
+    TopItem(M::BorrowTop, nullptr, [](TFormMainGame& f) { f.MenuBorrow(); });
+    TopItem(M::PauseTop, "Pause Game", [](TFormMainGame& f) { f.MenuPause(); });
+    TopItem(M::MinimiseTop, "Minimize game window", [this](TFormMainGame&) { showMinimized(); });
+    TopItem(M::SendHighScoresTop, nullptr, [](TFormMainGame& f) { f.MenuSendHighScores(); });
 
     owner_ = bar->addMenu(QStringLiteral("Owner"));
-    for (const char* caption : {"Disallow Features", "Show GameT&ype", "Sho&w FeatureType", "Sh&ow Feature Status",
-                                "Show &Last Win", "Generate Grandpot"}) {
-        const std::string item = caption;
-        Item(owner_, caption, [item](TFormMainGame& f) { f.MenuOwner(item); });
-    }
-    items_.value(QStringLiteral("Disallow Features"))->setCheckable(true);
+    for (MenuItem item : {M::DisallowFeatures, M::ShowGameType, M::ShowFeatureType, M::ShowFeatureStatus,
+                          M::ShowLastWin, M::GenerateGrandpot})
+        Item(owner_, item, [item](TFormMainGame& f) { f.MenuOwner(item); });
+    items_[MenuIndex(M::DisallowFeatures)]->setCheckable(true);
     owner_->menuAction()->setVisible(false);
 
-    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it)
-        if (QAction* a = items_.value(it.key())) a->setVisible(it.value());
-    for (auto it = checked_.cbegin(); it != checked_.cend(); ++it)
-        if (QAction* a = items_.value(it.key())) a->setChecked(it.value());
-    for (auto it = enabled_.cbegin(); it != enabled_.cend(); ++it)
-        if (QAction* a = items_.value(it.key())) a->setEnabled(it.value());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        QAction* a = items_[i];
+        if (!a) continue;
+        if (visible_[i]) a->setVisible(*visible_[i]);
+        if (checked_[i]) a->setChecked(*checked_[i]);
+        if (enabled_[i]) a->setEnabled(*enabled_[i]);
+    }
 }
 
 void AppWindow::ShowGame() {
@@ -190,22 +199,19 @@ void AppWindow::ShowOwnerMenu(bool on) {
     if (owner_) owner_->menuAction()->setVisible(on);
 }
 
-void AppWindow::SetMenuItemVisible(std::string_view item, bool on) {
-    const QString key = QString::fromUtf8(item.data(), static_cast<int>(item.size()));
-    visible_[key] = on;
-    if (QAction* a = items_.value(key)) a->setVisible(on);
+void AppWindow::SetMenuItemVisible(MenuItem item, bool on) {
+    visible_[MenuIndex(item)] = on;
+    if (QAction* a = items_[MenuIndex(item)]) a->setVisible(on);
 }
 
-void AppWindow::SetMenuItemChecked(std::string_view item, bool on) {
-    const QString key = QString::fromUtf8(item.data(), static_cast<int>(item.size()));
-    checked_[key] = on;
-    if (QAction* a = items_.value(key)) a->setChecked(on);
+void AppWindow::SetMenuItemChecked(MenuItem item, bool on) {
+    checked_[MenuIndex(item)] = on;
+    if (QAction* a = items_[MenuIndex(item)]) a->setChecked(on);
 }
 
-void AppWindow::SetMenuItemEnabled(std::string_view item, bool on) {
-    const QString key = QString::fromUtf8(item.data(), static_cast<int>(item.size()));
-    enabled_[key] = on;
-    if (QAction* a = items_.value(key)) a->setEnabled(on);
+void AppWindow::SetMenuItemEnabled(MenuItem item, bool on) {
+    enabled_[MenuIndex(item)] = on;
+    if (QAction* a = items_[MenuIndex(item)]) a->setEnabled(on);
 }
 
 void AppWindow::ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) {

@@ -1,9 +1,10 @@
 #pragma once
 #include <QMainWindow>
-#include <QMap>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "app/form_main_game.h"
 
@@ -36,15 +37,15 @@ public:
     void AttachMenuBar(bool on) override;
     void SetBankCaption(const std::string& caption) override;
     void ShowOwnerMenu(bool on) override;
-    void SetMenuItemVisible(std::string_view item, bool on) override;
-    void SetMenuItemChecked(std::string_view item, bool on) override;
+    void SetMenuItemVisible(MenuItem item, bool on) override;
+    void SetMenuItemChecked(MenuItem item, bool on) override;
     void Close() override { close(); }
     void Minimise() override { showMinimized(); }
     void BringToFront() override;
     void SetFullScreen(bool on, bool wSwitch) override;
     void SetHandCursor(bool on) override;
     void Repaint() override;
-    void SetMenuItemEnabled(std::string_view item, bool on) override;
+    void SetMenuItemEnabled(MenuItem item, bool on) override;
     void ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) override;
 
 protected:
@@ -52,17 +53,18 @@ protected:
 
 private:
     using Action = std::function<void(TFormMainGame&)>;
-    void Act(const char* caption, const Action& action);
-    QAction* Item(QMenu* menu, const char* caption, Action action);
+    void Act(MenuItem item, const Action& action);
+    QAction* Item(QMenu* menu, MenuItem item, Action action);
+    QAction* TopItem(MenuItem item, const char* hint, Action action);
     void BuildMenus();
     // The game's area when the window opens: 800 x 600, or larger on a dense display.
     QSize OpeningGameArea() const;
 
     TFormMainGame* form_ = nullptr;
     GameWindow* game_ = nullptr;
-    QMap<QString, QAction*> items_;
+    std::array<QAction*, kMenuCaptions.size()> items_{};
     // What the controller asked of menu items before the menus existed.
-    QMap<QString, bool> visible_, checked_, enabled_;
+    std::array<std::optional<bool>, kMenuCaptions.size()> visible_{}, checked_{}, enabled_{};
     QPointer<RankingWindow> response_;
     QMenu* owner_ = nullptr;
     QAction* bank_ = nullptr;

@@ -11,7 +11,6 @@
 namespace tresmont {
 
 namespace {
-constexpr std::string_view kSendMenuItem = "&Send my high scores to online rankings     ";
 }  // namespace
 
 class TFormMainGame::HighScoreLinks final : public HighScoreHooks {
@@ -24,10 +23,10 @@ public:
         if (f_.modes_.PlayStarted) f_.credits_->UpdateCredits(true);
     }
     void AutoplayOff() override { f_.AutoplayChanged(false); }
-    void ShowSendItem(bool visible) override { f_.window_.SetMenuItemVisible("H", visible); }
+    void ShowSendItem(bool visible) override { f_.window_.SetMenuItemVisible(MenuItem::SendHighScoresTop, visible); }
     void EnableSendControls(bool on) override {
-        f_.window_.SetMenuItemEnabled("H", on);
-        f_.window_.SetMenuItemEnabled(kSendMenuItem, on);
+        f_.window_.SetMenuItemEnabled(MenuItem::SendHighScoresTop, on);
+        f_.window_.SetMenuItemEnabled(MenuItem::SendHighScores, on);
     }
     void PlayWave(const std::string& name) override {
         f_.Sounds().PlaySoundByCheck(name, 0, true);
@@ -79,7 +78,7 @@ void TFormMainGame::CreateHighScores() {
     records_.HighScores = highScores_.get();
     highScores_->Identity = RankingIdentity::Load(*store_);
     highScores_->ReplyFolder = StoreFolder();
-    window_.SetMenuItemVisible("H", common_->HighScorePending);
+    window_.SetMenuItemVisible(MenuItem::SendHighScoresTop, common_->HighScorePending);
 }
 
 void TFormMainGame::CheckHighScore() { records_.CheckHighScore(); }

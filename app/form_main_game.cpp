@@ -209,7 +209,7 @@ bool TFormMainGame::FormCreate() {
     UpdateMainCap();
     cycle_->PayTimer().Stop();
     cycle_->FlashTimer().Stop();
-    window_.SetMenuItemVisible("Show &Paylines 21-25", true);
+    window_.SetMenuItemVisible(MenuItem::ShowPaylines21To25, true);
 
     // 15. Reel positions.
     machine_->PlaceReels();
@@ -387,7 +387,7 @@ void TFormMainGame::ShowPaytable() {
 }
 
 void TFormMainGame::AutoplayChanged(bool on) {
-    window_.SetMenuItemChecked("Start Autoplay          ", on);
+    window_.SetMenuItemChecked(MenuItem::StartAutoplay, on);
     // The bar shows its autoplay picture while autoplay runs.
     if (modes_.PlayStarted && !modes_.MainMenuShown && !PaytableShowing()) DrawMeterPanel(State.DisplayedWin, true);
 }
@@ -414,9 +414,9 @@ void TFormMainGame::ToggleUltrafast() { options_->SetUltrafast(State.UltrafastMo
 void TFormMainGame::ToggleWinCounter() { options_->SetWinCounter(State.WinCounterOn == 1 ? 0 : 1); }
 
 void TFormMainGame::RefreshMenuChecks() {
-    window_.SetMenuItemChecked("Play in Ultrafast Plus Mode", State.UltrafastMode == 1);
-    window_.SetMenuItemChecked("Wincounter On", State.WinCounterOn == 1);
-    window_.SetMenuItemChecked("Start Autoplay          ", State.AutoplayOn);
+    window_.SetMenuItemChecked(MenuItem::Ultrafast, State.UltrafastMode == 1);
+    window_.SetMenuItemChecked(MenuItem::WinCounter, State.WinCounterOn == 1);
+    window_.SetMenuItemChecked(MenuItem::StartAutoplay, State.AutoplayOn);
 }
 
 void TFormMainGame::MenuBankExcess() { credits_->FastBankexcesscredits1Click(); }
@@ -461,14 +461,14 @@ void TFormMainGame::MenuAbout() {
 
 void TFormMainGame::MenuBorrow() { credits_->FastCash2Click(); }
 
-void TFormMainGame::MenuOwner(std::string_view item) {
+void TFormMainGame::MenuOwner(MenuItem item) {
     if (!ownerMenu_) return;
-    if (item == "Show &Last Win") dialogs_.ShowMessage(std::to_string(static_cast<long long>(State.Win)));
-    else if (item == "Show GameT&ype") dialogs_.ShowMessage(std::to_string(State.GameType));
-    else if (item == "Sho&w FeatureType") dialogs_.ShowMessage(std::to_string(definition_.FeatureType));
-    else if (item == "Sh&ow Feature Status" && freeGames_) dialogs_.ShowMessage(freeGames_->FeatureStatus());
-    else if (item == "Disallow Features" && freeGames_) window_.SetMenuItemChecked(item, freeGames_->ToggleDisallowFeatures());
-    else if (item == "Generate Grandpot") GenerateGrandpot();
+    if (item == MenuItem::ShowLastWin) dialogs_.ShowMessage(std::to_string(static_cast<long long>(State.Win)));
+    else if (item == MenuItem::ShowGameType) dialogs_.ShowMessage(std::to_string(State.GameType));
+    else if (item == MenuItem::ShowFeatureType) dialogs_.ShowMessage(std::to_string(definition_.FeatureType));
+    else if (item == MenuItem::ShowFeatureStatus && freeGames_) dialogs_.ShowMessage(freeGames_->FeatureStatus());
+    else if (item == MenuItem::DisallowFeatures && freeGames_) window_.SetMenuItemChecked(item, freeGames_->ToggleDisallowFeatures());
+    else if (item == MenuItem::GenerateGrandpot) GenerateGrandpot();
 }
 
 }  // namespace tresmont

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menu_items.h"
 #include "app/guarded_entry.h"
 #include "app/null_audio.h"
 #include "app/play_screen_links.h"
@@ -83,15 +84,15 @@ public:
     virtual void AttachMenuBar(bool) {}
     virtual void SetBankCaption(const std::string&) {}
     virtual void ShowOwnerMenu(bool) {}
-    virtual void SetMenuItemVisible(std::string_view /*item*/, bool) {}
-    virtual void SetMenuItemChecked(std::string_view /*item*/, bool) {}
+    virtual void SetMenuItemVisible(MenuItem, bool) {}
+    virtual void SetMenuItemChecked(MenuItem, bool) {}
     virtual void Close() {}
     virtual void Minimise() {}
     virtual void BringToFront() {}
     virtual void SetFullScreen(bool /*on*/, bool /*wSwitch*/) {}
     virtual void SetHandCursor(bool) {}
     virtual void Repaint() {}
-    virtual void SetMenuItemEnabled(std::string_view /*item*/, bool) {}
+    virtual void SetMenuItemEnabled(MenuItem, bool) {}
     // The high-score response window on a page; its "&Return to game" calls back with
     // true, its "&Close" with false.
     virtual void ShowRankingResponse(const std::string& /*html*/, std::function<void(bool reinit)> /*closed*/) {}
@@ -167,7 +168,7 @@ public:
     void MenuHelp();
     void MenuAbout();
     void MenuBorrow();
-    void MenuOwner(std::string_view item);
+    void MenuOwner(MenuItem item);
 
     // Everything the window shows and the game state, for the window and for tests.
     MachineState& State = machine_->State;

@@ -59,15 +59,15 @@ public:
     // OptionControls: the menu items that show options.
     void ShowOption(Option option, int value) override {
         switch (option) {
-            case Option::Ultrafast: f_.window_.SetMenuItemChecked("Play in Ultrafast Plus Mode", value == 1); break;
-            case Option::WinCounter: f_.window_.SetMenuItemChecked("Wincounter On", value == 1); break;
-            case Option::LinkedJackpots: f_.window_.SetMenuItemChecked("Play the Linked Jackpots", value == 1); break;
-            case Option::Stealth: f_.window_.SetMenuItemChecked("Play in Stealth Mode", value == 1); break;
+            case Option::Ultrafast: f_.window_.SetMenuItemChecked(MenuItem::Ultrafast, value == 1); break;
+            case Option::WinCounter: f_.window_.SetMenuItemChecked(MenuItem::WinCounter, value == 1); break;
+            case Option::LinkedJackpots: f_.window_.SetMenuItemChecked(MenuItem::PlayLinkedJackpots, value == 1); break;
+            case Option::Stealth: f_.window_.SetMenuItemChecked(MenuItem::StealthMode, value == 1); break;
             default: break;
         }
     }
     void HideOption(Option option) override {
-        if (option == Option::LinkedJackpots) f_.window_.SetMenuItemVisible("Play the Linked Jackpots", false);
+        if (option == Option::LinkedJackpots) f_.window_.SetMenuItemVisible(MenuItem::PlayLinkedJackpots, false);
     }
     void PlaceOptionsPanel(bool shown) override { f_.SidePanelOpen = shown; }
 

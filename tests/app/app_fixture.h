@@ -42,11 +42,12 @@ public:
         fullScreen = on;
         largeWindow = large;
     }
-    void SetMenuItemChecked(std::string_view item, bool on) override { checked[std::string(item)] = on; }
+    // Kept by caption, so a test also reads which words the game asked for.
+    void SetMenuItemChecked(MenuItem item, bool on) override { checked[std::string(Caption(item))] = on; }
     std::map<std::string, bool, std::less<>> visible, enabled;
     std::vector<std::string> responses;
-    void SetMenuItemVisible(std::string_view item, bool on) override { visible[std::string(item)] = on; }
-    void SetMenuItemEnabled(std::string_view item, bool on) override { enabled[std::string(item)] = on; }
+    void SetMenuItemVisible(MenuItem item, bool on) override { visible[std::string(Caption(item))] = on; }
+    void SetMenuItemEnabled(MenuItem item, bool on) override { enabled[std::string(Caption(item))] = on; }
     // The response window, closed at once with "&Return to game".
     void ShowRankingResponse(const std::string& html, std::function<void(bool)> closed) override {
         responses.push_back(html);

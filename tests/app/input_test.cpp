@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <QImage>
 #include <functional>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "gamble/gamble.h"
@@ -273,19 +275,31 @@ TEST_F(Input, TheOwnerMenuItems) {
     ASSERT_TRUE(Create());
     ASSERT_TRUE(Create({form->OwnerAccessCode()}));
     S().Win = 1234567;
-    form->MenuOwner("Show &Last Win");
+    form->MenuOwner(MenuItem::ShowLastWin);
     EXPECT_EQ(dialogs.shown.back(), "1234567") << "a plain number";
-    form->MenuOwner("Sh&ow Feature Status");
+    form->MenuOwner(MenuItem::ShowFeatureStatus);
     EXPECT_EQ(dialogs.shown.back(), "Feature is not current");
     S().FreeGamesActive = true;
-    form->MenuOwner("Sh&ow Feature Status");
+    form->MenuOwner(MenuItem::ShowFeatureStatus);
     EXPECT_EQ(dialogs.shown.back(), "Feature is current");
-    form->MenuOwner("Disallow Features");
+    form->MenuOwner(MenuItem::DisallowFeatures);
     EXPECT_EQ(S().FeaturesDisallowed, 1);
     EXPECT_TRUE(window.checked["Disallow Features"]);
-    form->MenuOwner("Disallow Features");
+    form->MenuOwner(MenuItem::DisallowFeatures);
     EXPECT_EQ(S().FeaturesDisallowed, 0);
     EXPECT_FALSE(window.checked["Disallow Features"]);
+}
+
+// The bar is built from one table and the game reaches its items by enum: two items
+// sharing a caption would make one of them unreachable by name.
+TEST(MenuCaptions, EveryItemHasItsOwnCaption) {
+    std::set<std::string_view> seen;
+    for (const MenuCaption& row : kMenuCaptions) {
+        EXPECT_FALSE(row.caption.empty());
+        EXPECT_TRUE(seen.insert(row.caption).second) << row.caption;
+    }
+    EXPECT_EQ(Caption(MenuItem::StartAutoplay), "Start Autoplay          ") << "trailing spaces are part of it";
+    EXPECT_EQ(Caption(MenuItem::GenerateGrandpot), "Generate Grandpot");
 }
 
 // The main menu and the help picture cover the whole window; keys that act on the game

@@ -46,7 +46,7 @@ TEST_F(LinkedBoardApp, GenerateGrandpotOpensTheMaxiBoardAndSixMaxiPicksCloseIt) 
     StartAsOwner();
     const auto strips = S().Strips;
     const int games = S().GamesPlayed;
-    form->MenuOwner("Generate Grandpot");
+    form->MenuOwner(MenuItem::GenerateGrandpot);
 
     ASSERT_TRUE(Board().Open());
     EXPECT_TRUE(Board().TakesClicks());
@@ -110,7 +110,7 @@ TEST_F(LinkedBoardApp, WhenTheCountdownRunsOutThePlatesPeelBackByThemselvesUntil
     StartAsOwner();
     S().FeatureTimerSeconds = 3;
     S().UltrafastMode = 1;
-    form->MenuOwner("Generate Grandpot");
+    form->MenuOwner(MenuItem::GenerateGrandpot);
     ASSERT_TRUE(Board().Open());
     EXPECT_EQ(S().UltrafastMode, 1) << "ultrafast play comes back once the board is dealt";
     EXPECT_EQ(form->Screen().Panels.BoardCountdown.Text, " 3 ");

@@ -159,7 +159,7 @@ TEST_F(Startup, TheOwnerMenuNeedsTheWholeAccessCode) {
     ASSERT_TRUE(Create({code}));
     EXPECT_TRUE(form->OwnerMenuVisible());
     EXPECT_TRUE(window.owner);
-    form->MenuOwner("Show GameT&ype");
+    form->MenuOwner(MenuItem::ShowGameType);
     EXPECT_EQ(dialogs.shown.back(), "38");
 }
 

@@ -109,11 +109,11 @@ TEST_F(FeatureApp, StartUpTakesThePayoutModeAndJackpotFromTheFeatureState) {
 TEST_F(FeatureApp, OwnerMenuDisallowsFeaturesAndShowsTheirStatus) {
     ASSERT_TRUE(Create({"/vaultkeyed38T"}));
     ASSERT_TRUE(form->OwnerMenuVisible());
-    form->MenuOwner("Sh&ow Feature Status");
+    form->MenuOwner(MenuItem::ShowFeatureStatus);
     EXPECT_EQ(dialogs.shown.back(), "Feature is not current");
-    form->MenuOwner("Disallow Features");
+    form->MenuOwner(MenuItem::DisallowFeatures);
     EXPECT_EQ(S().FeaturesDisallowed, 1);
-    form->MenuOwner("Disallow Features");
+    form->MenuOwner(MenuItem::DisallowFeatures);
     EXPECT_EQ(S().FeaturesDisallowed, 0);
 }
 
