@@ -19,31 +19,14 @@
 
 using namespace tresmont;
 
-namespace {
-
-std::span<const uint8_t> Take(const uint8_t*& data, size_t& size) {
-    if (size < 2) {
-        data += size;
-        size = 0;
-        return {};
-    }
-    const size_t n = std::min<size_t>(size - 2, data[0] | (data[1] << 8));
-    std::span<const uint8_t> part(data + 2, n);
-    data += 2 + n;
-    size -= 2 + n;
-    return part;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetAtomicWritesDurable(false);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto table = Take(data, size);
-    const auto token = Take(data, size);
+    const auto table = fuzz::TakePart(data, size);
+    const auto token = fuzz::TakePart(data, size);
     const std::string reply(reinterpret_cast<const char*>(data), size);
 
     fuzz::EmptyScratch();

@@ -25,19 +25,6 @@ using namespace tresmont;
 
 namespace {
 
-std::span<const uint8_t> Take(const uint8_t*& data, size_t& size) {
-    if (size < 2) {
-        data += size;
-        size = 0;
-        return {};
-    }
-    const size_t n = std::min<size_t>(size - 2, data[0] | (data[1] << 8));
-    std::span<const uint8_t> part(data + 2, n);
-    data += 2 + n;
-    size -= 2 + n;
-    return part;
-}
-
 bool Unreserved(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
@@ -62,9 +49,9 @@ bool QueryEncoded(const std::string& url, size_t from) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto code = Take(data, size);
-    const auto installation = Take(data, size);
-    const auto server = Take(data, size);
+    const auto code = fuzz::TakePart(data, size);
+    const auto installation = fuzz::TakePart(data, size);
+    const auto server = fuzz::TakePart(data, size);
     uint64_t bits = 0;
     if (size >= 8) {
         std::memcpy(&bits, data, 8);

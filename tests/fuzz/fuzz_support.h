@@ -42,6 +42,22 @@ inline void MakeFolder(const std::filesystem::path& folder) {
     if (!MemoryRecords() || !MemoryRecords()->MakeFolders(folder)) std::abort();
 }
 
+// The next part of an input made of several records: a little-endian 16-bit length, then
+// that many bytes (cut to what is left).
+inline std::span<const uint8_t> TakePart(const uint8_t*& data, size_t& size) {
+    if (size < 2) {
+        data += size;
+        size = 0;
+        return {};
+    }
+    const size_t wanted = static_cast<size_t>(data[0] | (data[1] << 8));
+    const size_t n = size - 2 < wanted ? size - 2 : wanted;
+    std::span<const uint8_t> part(data + 2, n);
+    data += 2 + n;
+    size -= 2 + n;
+    return part;
+}
+
 inline void Require(bool ok, const char* what) {
     if (ok) return;
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
