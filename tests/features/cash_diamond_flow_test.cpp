@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/engine_rig.h"
+#include "tests/support/steered_rng.h"
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
@@ -42,25 +42,6 @@ ReelWindow With(ReelWindow w, int cell, SymbolId v) {
     w[cell - 1] = v;
     return w;
 }
-
-// Draws from the game's generator, except that the golden-safe bonus draws (1..51)
-// can be steered.
-class SteeredRng final : public Rng {
-public:
-    explicit SteeredRng(uint64_t seed) : fast_(seed) {}
-    int32_t Random(int32_t n) override {
-        if (n == kSafeDraws && !safeDraws.empty()) {
-            const int r = safeDraws.front();
-            safeDraws.pop_front();
-            return r - 1;
-        }
-        return fast_.Random(n);
-    }
-    std::deque<int> safeDraws;  // 1..51
-
-private:
-    FastRng fast_;
-};
 
 struct Steering : CycleScreen, CycleFeatures {
     CycleHooks Roles() {
@@ -158,8 +139,8 @@ struct Later : LaterFeatureHooks {
     void JackpotRound() override { ++jackpotRounds; }
 };
 
-struct FeatureFlow : ::testing::Test, testing::EngineRig<SteeredRng> {
-    FeatureFlow() : EngineRig(11) { cycle.Hooks() = steering.Roles(); }
+struct FeatureFlow : ::testing::Test, testing::EngineRig<testing::SteeredRng> {
+    FeatureFlow() : EngineRig(11, kSafeDraws) { cycle.Hooks() = steering.Roles(); }
     Steering steering;
     RecordingScreen screen;
     RecordingSound sound;
@@ -293,7 +274,7 @@ TEST_F(FeatureFlow, GoldenSafesOpenForTheirBonuses) {
         if (st.FreeGamesLeft == 1) return With(kMiddleAces, 3, GoldenSafe);              // last game: wildcard
         return kNoWin;
     };
-    rng.safeDraws = {26, 48, 40, 50, 40};
+    rng.steered = {26, 48, 40, 50, 40};
     double lastGameLineWin = 0;
     double winBeforeLast = 0;
     steering.atFreeSpin = [&](MachineState& st) {

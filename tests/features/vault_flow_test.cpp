@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/engine_rig.h"
+#include "tests/support/steered_rng.h"
 #include "engine/credits.h"
 #include "engine/free_games.h"
 #include "engine/game_cycle.h"
@@ -44,24 +44,6 @@ ReelWindow Grey() {
     w.fill(CVGrey);
     return w;
 }
-
-// The game's generator, except that draws of 1..9 (the automatic pick) can be steered.
-class SteeredRng final : public Rng {
-public:
-    explicit SteeredRng(uint64_t seed) : fast_(seed) {}
-    int32_t Random(int32_t n) override {
-        if (n == kSafesPerBank && !safeDraws.empty()) {
-            const int r = safeDraws.front();
-            safeDraws.pop_front();
-            return r - 1;
-        }
-        return fast_.Random(n);
-    }
-    std::deque<int> safeDraws;  // safe numbers 1..9
-
-private:
-    FastRng fast_;
-};
 
 struct Steering : CycleScreen, CycleFeatures {
     CycleHooks Roles() {
@@ -150,8 +132,8 @@ struct Later : LaterFeatureHooks {
     void VivuZorodCheck() override { vault->CheckTrigger(); }
 };
 
-struct VaultFlow : ::testing::Test, testing::EngineRig<SteeredRng> {
-    VaultFlow() : EngineRig(5) { cycle.Hooks() = steering.Roles(); }
+struct VaultFlow : ::testing::Test, testing::EngineRig<testing::SteeredRng> {
+    VaultFlow() : EngineRig(5, kSafesPerBank) { cycle.Hooks() = steering.Roles(); }
     Steering steering;
     RecordingScreen screen;
     RecordingVault vaultScreen;
@@ -418,8 +400,8 @@ TEST_F(VaultFlow, ABankTheAutomaticPickCouldNotAffordIsLeftToThePlayer) {
         }
         vault->MultiplierSafes[1] = VaultSafe{false, 2, 100, 1};
         // The automatic pick draws safe 3 of the spin bank, then never safe 1 of the other.
-        rng.safeDraws.assign(1, 3);
-        for (int n = 0; n < 1000; ++n) rng.safeDraws.push_back(2);
+        rng.steered.assign(1, 3);
+        for (int n = 0; n < 1000; ++n) rng.steered.push_back(2);
         const auto c = MultiplierCentre(1);
         ClickAt(dealtAt + 20000, c.first, c.second);
         host.ScheduleCall(dealtAt + 19000, [this] {
@@ -430,7 +412,7 @@ TEST_F(VaultFlow, ABankTheAutomaticPickCouldNotAffordIsLeftToThePlayer) {
         });
     });
     vault->RunVault();
-    EXPECT_TRUE(rng.safeDraws.empty());
+    EXPECT_TRUE(rng.steered.empty());
     EXPECT_TRUE(vault->SpinSafes[3].Opened);
     EXPECT_EQ(vault->MultiplierWon, 2) << "the player's pick";
     ASSERT_EQ(sound.coinTimes.size(), 2u);
