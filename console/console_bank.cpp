@@ -96,7 +96,8 @@ bool ConsoleBank::ChangeAutoplayShutoff() {
     if (answer) {
         if (auto v = ParseAmount(*answer); v && *v >= 0) {
             const double creditValue = static_cast<double>(s.CreditValue) / 10000.0;
-            const double cutoff = dollars && creditValue > 0 ? std::round(*v / creditValue) : *v;
+            // The shutoff is compared with wins in whole credits, whichever way it was typed.
+            const double cutoff = std::round(dollars && creditValue > 0 ? *v / creditValue : *v);
             if (cutoff <= kLargestAmount) {
                 s.AutoplayCutoff = cutoff;
                 changed = true;

@@ -108,6 +108,10 @@ TEST_F(ConsoleBankTest, ResetBankAndTheAutoplayShutoff) {
     Click("Cha&nge");
     EXPECT_EQ(S().AutoplayCutoff, 3000);
     EXPECT_EQ(console->Value(QStringLiteral("Autoplay Shutoff"))->text(), QStringLiteral("3,000"));
+    // Credits are whole: a fraction typed in credits is rounded like an amount in dollars.
+    scripted.answers = {"2500.4"};
+    Click("Cha&nge");
+    EXPECT_EQ(S().AutoplayCutoff, 2500);
     S().BestWin = 777;
     Click("Set to cur&rent highscore");
     EXPECT_EQ(S().AutoplayCutoff, 777);
