@@ -8,7 +8,7 @@
 
 #include "gamble/gamble.h"
 #include "records/high_scores.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 namespace tresmont::testing {
 namespace {

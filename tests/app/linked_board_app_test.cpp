@@ -11,7 +11,7 @@
 #include "jackpots/bb.h"
 #include "presentation/jackpot_board.h"
 #include "presentation/linked_jackpot_panels.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 #include "tests/jackpots/bb_rig.h"
 
 namespace tresmont::testing {

@@ -5,7 +5,7 @@
 #include "jackpots/bb.h"
 #include "presentation/linked_jackpot_panels.h"
 #include "platform/settings_store.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 #include "tests/jackpots/bb_rig.h"
 
 namespace tresmont::testing {

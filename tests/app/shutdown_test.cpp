@@ -7,7 +7,7 @@
 #include "platform/quit_signals.h"
 #include "records/file_names.h"
 #include "records/store_folder.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 namespace tresmont::testing {
 namespace {

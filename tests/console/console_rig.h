@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/console_window.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 namespace tresmont::testing {
 

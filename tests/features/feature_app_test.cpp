@@ -10,7 +10,7 @@
 #include "features/cash_diamond_feature.h"
 #include "records/file_names.h"
 #include "records/store_folder.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 namespace tresmont::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/game_closing.h"
 #include "features/cash_diamond_feature.h"
 #include "features/jackpot_round.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 namespace tresmont::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "features/vault_feature.h"
 #include "records/store_folder.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 namespace tresmont::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "gamble/gamble.h"
 #include "presentation/game_screen.h"
-#include "tests/app/app_fixture.h"
+#include "tests/support/app_fixture.h"
 
 namespace tresmont::testing {
 namespace {

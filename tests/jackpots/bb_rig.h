@@ -12,7 +12,7 @@
 #include "platform/virtual_host.h"
 #include "server/jackpot_pool.h"
 #include "server/ranking_server.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont {
 

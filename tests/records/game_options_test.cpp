@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "records/file_names.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/number_format.h"
 #include "platform/record_files.h"
 #include "records/atomic_file.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont {
 namespace {

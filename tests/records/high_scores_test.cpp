@@ -9,7 +9,7 @@
 #include "records/profile_store.h"
 #include "records/ranking_protocol.h"
 #include "tests/records/high_score_hooks.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont {
 namespace {

@@ -9,7 +9,7 @@
 #include "records/file_names.h"
 #include "records/game_definition.h"
 #include "records/store_folder.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont {
 namespace {

@@ -17,7 +17,7 @@
 #include "records/file_names.h"
 #include "tests/records/record_bytes.h"
 #include "tests/records/recording_dialogs.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont {
 namespace {

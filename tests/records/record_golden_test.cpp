@@ -15,7 +15,7 @@
 #include "tests/records/golden_bytes.h"
 #include "tests/records/high_score_hooks.h"
 #include "tests/records/record_bytes.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/scripted_rng.h"
 
 namespace tresmont {

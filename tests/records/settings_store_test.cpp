@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/file_names.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont {
 namespace {

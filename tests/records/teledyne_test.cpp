@@ -12,7 +12,7 @@
 #include "records/file_names.h"
 #include "records/profile_store.h"
 #include "tests/records/record_bytes.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/scripted_rng.h"
 
 namespace tresmont {

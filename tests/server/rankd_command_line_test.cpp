@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "server/ranking_store.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/run_program.h"
 
 namespace tresmont {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "server/ranking_server.h"
-#include "tests/records/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace tresmont::testing {
 
