@@ -135,4 +135,13 @@ std::string MissingGameDefinitionHint(const std::filesystem::path& folder, const
     return t;
 }
 
+std::string MissingDisplayHint(const std::string& program, const char* qpaPlatform, const char* display,
+                               const char* waylandDisplay) {
+    const auto set = [](const char* v) { return v && *v; };
+    if (set(qpaPlatform) || set(display) || set(waylandDisplay)) return {};
+    return "tresmont: there is no display to open the game window on (DISPLAY is not set).\n"
+           "tresmont: start it from a desktop session, or run it in a virtual display instead:\n"
+           "  xvfb-run -a -s '-screen 0 1024x768x24' " + program + "\n";
+}
+
 }  // namespace tresmont

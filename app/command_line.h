@@ -29,4 +29,11 @@ std::string VersionText();
 // `programPath` is the program file; a game folder beside its bin folder is suggested.
 std::string MissingGameDefinitionHint(const std::filesystem::path& folder, const std::filesystem::path& programPath);
 
+// The lines for standard error when there is no screen to open the window on (no X or
+// Wayland display and no Qt platform chosen), empty when there is one. Without it Qt
+// would abort with a core dump. `program` is the command to suggest; the others are the
+// values of QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, null or empty when unset.
+std::string MissingDisplayHint(const std::string& program, const char* qpaPlatform, const char* display,
+                               const char* waylandDisplay);
+
 }  // namespace tresmont

@@ -82,6 +82,12 @@ int main(int argc, char** argv) {
         case tresmont::CommandLine::Action::Play:
             break;
     }
+    if (const std::string hint = tresmont::MissingDisplayHint(argv[0], std::getenv("QT_QPA_PLATFORM"),
+                                                              std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        !hint.empty()) {
+        std::fputs(hint.c_str(), stderr);
+        return 1;
+    }
     // Money and numbers as the player's locale writes them; the engine reads no locale.
     tresmont::SetCurrentFormatSettings(tresmont::FormatSettingsFromLocale(""));
     const std::vector<std::string>& args = commandLine.gameArgs;

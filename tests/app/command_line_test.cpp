@@ -96,6 +96,34 @@ TEST(ProgramCommandLine, SecondCopySaysTheGameIsAlreadyRunning) {
     first.Release();
 }
 
+TEST(ProgramCommandLine, WithoutADisplayTheProgramSaysSoInsteadOfAborting) {
+    struct Case {
+        const char* what;
+        const char *qpa, *display, *wayland;
+        bool hint;
+    };
+    const Case cases[] = {
+        {"nothing set", nullptr, nullptr, nullptr, true},
+        {"all set but empty", "", "", "", true},
+        {"an X display", nullptr, ":0", nullptr, false},
+        {"a Wayland display", nullptr, nullptr, "wayland-0", false},
+        {"a Qt platform chosen (offscreen)", "offscreen", nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string hint = MissingDisplayHint("../bin/tresmont", c.qpa, c.display, c.wayland);
+        EXPECT_EQ(hint.empty(), !c.hint);
+        if (c.hint) EXPECT_THAT(hint, HasSubstr("xvfb-run -a -s '-screen 0 1024x768x24' ../bin/tresmont\n"));
+    }
+
+    // The real program, with every way to a screen cleared: a message and status 1, not
+    // Qt's abort (status 134).
+    const std::string program = fs::canonical(TRESMONT_GAME_PROGRAM).string();
+    const auto r = RunProgram(program, {}, {}, {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("tresmont: there is no display to open the game window on"));
+}
+
 TEST_F(ScratchFolder, MissingGameDefinitionSaysWhereItLookedAndHowToStart) {
     const auto definition = [](const fs::path& folder) {
         return DataFileName(folder, names::kGameDefinitionFile);

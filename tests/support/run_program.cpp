@@ -35,8 +35,16 @@ struct Pipe {
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& workingDir, const std::vector<std::string>& extraEnv) {
+    // A name given in extraEnv replaces the inherited one: with both in the block the
+    // program would read whichever comes first.
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e) envText.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        bool replaced = false;
+        for (const std::string& extra : extraEnv) replaced = replaced || nameOf(extra) == nameOf(entry);
+        if (!replaced) envText.push_back(entry);
+    }
     envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (auto& e : envText) envp.push_back(e.data());

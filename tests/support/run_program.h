@@ -14,7 +14,7 @@ struct ProgramResult {
 
 // Runs a built program with the given arguments and waits for it. `workingDir`, when
 // given, is where it runs; `extraEnv` ("NAME=value") is added to this process's
-// environment. Standard input is empty.
+// environment, replacing a variable of the same name. Standard input is empty.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& workingDir = {}, const std::vector<std::string>& extraEnv = {});
 
